@@ -1,0 +1,101 @@
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+#include <chrono>
+#include <fstream>
+#include <iostream>
+
+#include "sim/script_runner.h"
+
+namespace {
+
+int fail_usage(const QString& message) {
+  QTextStream(stderr) << "zorvane-sim: " << message << '\n';
+  return 2;
+}
+
+int run_script(const QStringList& arguments) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(QStringLiteral("Runs a Zorvane script in virtual time."));
+  parser.addHelpOption();
+  parser.addPositionalArgument(QStringLiteral("script"), QStringLiteral("The script file to run."));
+  const QCommandLineOption trace({QStringLiteral("trace")},
+                                 QStringLiteral("Write the trace to FILE, or to standard output for -."),
+                                 QStringLiteral("FILE"));
+  const QCommandLineOption seed({QStringLiteral("seed")},
+                                QStringLiteral("Seed the random generator with N (default: the clock)."),
+                                QStringLiteral("N"));
+  parser.addOption(trace);
+  parser.addOption(seed);
+  if (!parser.parse(arguments)) return fail_usage(parser.errorText());
+  if (parser.isSet(QStringLiteral("help"))) {
+    QTextStream(stdout) << parser.helpText();
+    return 0;
+  }
+  const QStringList positional = parser.positionalArguments();
+  if (positional.size() != 2) return fail_usage(QStringLiteral("script needs exactly one FILE"));
+
+  zorvane::sim::ScriptOptions options;
+  options.program_dir = QCoreApplication::applicationDirPath();
+  if (parser.isSet(seed)) {
+    bool ok = false;
+    options.seed = parser.value(seed).toULongLong(&ok);
+    if (!ok) return fail_usage(QStringLiteral("--seed takes a whole number from 0"));
+  } else {
+    options.seed = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  }
+
+  QFile file(positional.at(1));
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    return fail_usage(QStringLiteral("cannot read %1: %2").arg(file.fileName(), file.errorString()));
+  }
+  const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+
+  std::ofstream trace_file;
+  std::ostream* trace_stream = nullptr;
+  if (parser.isSet(trace)) {
+    const QString path = parser.value(trace);
+    if (path == QLatin1String("-")) {
+      trace_stream = &std::cout;
+    } else {
+      trace_file.open(QFile::encodeName(path).toStdString(), std::ios::out | std::ios::trunc);
+      if (!trace_file) return fail_usage(QStringLiteral("cannot write the trace to %1").arg(path));
+      trace_stream = &trace_file;
+    }
+  }
+
+  zorvane::sim::ScriptRunner runner(options, trace_stream);
+  const int code = runner.run(lines);
+  if (trace_stream) trace_stream->flush();
+  if (code != 0) QTextStream(stderr) << runner.error() << '\n';
+  return code;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QCoreApplication app(argc, argv);
+  QCoreApplication::setApplicationName(QStringLiteral("zorvane-sim"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(ZORVANE_VERSION));
+  const QStringList arguments = QCoreApplication::arguments();
+  const QString usage = QStringLiteral(
+      "usage: zorvane-sim script FILE [--trace OUT|-] [--seed N]\n");
+  if (arguments.size() < 2 || arguments.at(1) == QLatin1String("--help") ||
+      arguments.at(1) == QLatin1String("-h")) {
+    QTextStream(arguments.size() < 2 ? stderr : stdout) << usage;
+    return arguments.size() < 2 ? 2 : 0;
+  }
+  if (arguments.at(1) == QLatin1String("--version")) {
+    QTextStream(stdout) << "zorvane-sim " << ZORVANE_VERSION << '\n';
+    return 0;
+  }
+  QStringList rest = arguments;
+  const QString command = rest.takeAt(1);
+  if (command == QLatin1String("script")) {
+    rest.insert(1, command);
+    return run_script(rest);
+  }
+  return fail_usage(QStringLiteral("unknown command %1\n").arg(command) + usage);
+}

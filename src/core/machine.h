@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+#include "core/machine_state.h"
+#include "core/outputs.h"
+#include "core/panel.h"
+#include "core/random_source.h"
+#include "core/timers.h"
+
+namespace zorvane {
+
+struct MachineConfig {
+  // The folder that holds the program; the sound cues lie in its `sounds`.
+  QString program_dir;
+};
+
+// The context every procedure and tick handler works on.
+struct Machine {
+  Machine(Outputs& outputs, RandomSource& random_source, MachineConfig configuration = {})
+      : out(outputs), random(random_source), config(std::move(configuration)) {}
+
+  MachineState state;
+  Scheduler timers;
+  Panel panel;
+  Outputs& out;
+  RandomSource& random;
+  MachineConfig config;
+};
+
+using TimerHandler = void (*)(Machine&);
+// The tick handler of a timer; timers whose window has no handler here yet
+// tick without effect.
+TimerHandler timer_handler(TimerId id);
+
+// Runs the earliest tick due at or before `limit`, if any; returns whether one
+// ran. The clock ends at that tick, or at `limit` when none was due.
+bool run_next_tick(Machine& m, int64_t limit);
+// Runs every tick due up to `t` in time order and leaves the clock at `t`.
+void advance_to(Machine& m, int64_t t);
+
+// Panel changes go through these so the outputs hear of every real change.
+void show(Machine& m, Control c, Image image);
+void set_enabled(Machine& m, Control c, bool enabled);
+void set_check(Machine& m, MenuCheck item, bool checked);
+inline bool shows(const Machine& m, Control c, Image image) { return m.panel.image(c) == image; }
+inline bool is_enabled(const Machine& m, Control c) { return m.panel.enabled(c); }
+
+}  // namespace zorvane

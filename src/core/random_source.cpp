@@ -1,0 +1,49 @@
+#include "core/random_source.h"
+
+#include <string>
+
+namespace zorvane {
+
+SeededRandom::SeededRandom(uint64_t seed) {
+  // The reference generator's seeding: step once, add the seed, step again.
+  state_ = 0;
+  next();
+  state_ += seed;
+  next();
+}
+
+uint32_t SeededRandom::next() {
+  const uint64_t old = state_;
+  state_ = old * kMultiplier + kIncrement;
+  const auto xorshifted = static_cast<uint32_t>(((old >> 18U) ^ old) >> 27U);
+  const auto rot = static_cast<uint32_t>(old >> 59U);
+  return (xorshifted >> rot) | (xorshifted << ((32U - rot) & 31U));
+}
+
+int SeededRandom::draw(int n) {
+  if (n <= 1) return 1;
+  const auto range = static_cast<uint32_t>(n);
+  // Values below the threshold would favour the low results; draw again.
+  const uint32_t threshold = (0U - range) % range;
+  for (;;) {
+    const uint32_t r = next();
+    if (r >= threshold) return static_cast<int>(r % range) + 1;
+  }
+}
+
+DrawOutOfRange::DrawOutOfRange(int value, int n)
+    : std::runtime_error("queued draw " + std::to_string(value) + " is outside 1.." +
+                         std::to_string(n)) {}
+
+int QueuedRandom::draw(int n) {
+  if (queued_.empty()) {
+    if (!fallback_) throw NoDrawQueued();
+    return fallback_->draw(n);
+  }
+  const int value = queued_.front();
+  queued_.pop_front();
+  if (value < 1 || value > n) throw DrawOutOfRange(value, n);
+  return value;
+}
+
+}  // namespace zorvane

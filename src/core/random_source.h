@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <stdexcept>
+
+namespace zorvane {
+
+// Where the machine's chance comes from: a whole number 1..n, uniform.
+class RandomSource {
+ public:
+  virtual ~RandomSource() = default;
+  virtual int draw(int n) = 0;
+};
+
+// PCG32 (XSH-RR output, 64-bit LCG state, constants of O'Neill's reference
+// generator) with rejection sampling for the range: both are fully specified
+// here, so a seed replays the same draws on every compiler and library.
+// Seeded once; reseeding before each draw would tie draws made in the same
+// millisecond together.
+class SeededRandom final : public RandomSource {
+ public:
+  explicit SeededRandom(uint64_t seed);
+  int draw(int n) override;
+  uint32_t next();
+
+ private:
+  uint64_t state_ = 0;
+  static constexpr uint64_t kMultiplier = 6364136223846793005ULL;
+  static constexpr uint64_t kIncrement = 1442695040888963407ULL;
+};
+
+// A queued value does not fit the draw that takes it.
+class DrawOutOfRange : public std::runtime_error {
+ public:
+  DrawOutOfRange(int value, int n);
+};
+
+// A draw was asked for with nothing queued and no generator behind the queue.
+class NoDrawQueued : public std::logic_error {
+ public:
+  NoDrawQueued() : std::logic_error("a draw was taken but none was queued") {}
+};
+
+// Hands out queued values first. Tests queue exactly the draws a rule needs
+// and want to hear of any draw they did not foresee; the script driver puts a
+// seeded generator behind the queue for the draws a script leaves open.
+class QueuedRandom final : public RandomSource {
+ public:
+  QueuedRandom() = default;
+  explicit QueuedRandom(uint64_t fallback_seed) : fallback_(fallback_seed) {}
+  void queue(int value) { queued_.push_back(value); }
+  std::size_t pending() const { return queued_.size(); }
+  int draw(int n) override;
+
+ private:
+  std::deque<int> queued_;
+  std::optional<SeededRandom> fallback_;
+};
+
+}  // namespace zorvane

@@ -1,0 +1,83 @@
+#include "core/state_fields.h"
+
+#include <algorithm>
+
+namespace zorvane {
+
+const std::array<StateField, kStateFieldCount> kStateFields{{
+    {"init_step", &MachineState::init_step},
+    {"anim_step", &MachineState::anim_step},
+    {"sound_setting", &MachineState::sound_setting},
+    {"reel_speed", &MachineState::reel_speed},
+    {"saved_text", &MachineState::saved_text},
+    {"saved_word", &MachineState::saved_word},
+    {"reel_pos1", &MachineState::reel_pos1},
+    {"reel_pos2", &MachineState::reel_pos2},
+    {"reel_pos3", &MachineState::reel_pos3},
+    {"line_symbol1", &MachineState::line_symbol1},
+    {"line_symbol2", &MachineState::line_symbol2},
+    {"line_symbol3", &MachineState::line_symbol3},
+    {"spin_in_step", &MachineState::spin_in_step},
+    {"like_it_due", &MachineState::like_it_due},
+    {"win_kind", &MachineState::win_kind},
+    {"pence_count", &MachineState::pence_count},
+    {"bonus_amount", &MachineState::bonus_amount},
+    {"transfer_step", &MachineState::transfer_step},
+    {"payout_step", &MachineState::payout_step},
+    {"repeat_chance_step", &MachineState::repeat_chance_step},
+    {"repeat_choice", &MachineState::repeat_choice},
+    {"repeat_taken", &MachineState::repeat_taken},
+    {"stop_pressed", &MachineState::stop_pressed},
+    {"repeat_ticks", &MachineState::repeat_ticks},
+    {"held1", &MachineState::held1},
+    {"held2", &MachineState::held2},
+    {"held3", &MachineState::held3},
+    {"hold_enabled", &MachineState::hold_enabled},
+    {"dont_hold", &MachineState::dont_hold},
+    {"bad_hold", &MachineState::bad_hold},
+    {"pair_holds", &MachineState::pair_holds},
+    {"nudges", &MachineState::nudges},
+    {"nudge_pick", &MachineState::nudge_pick},
+    {"nudge_mode", &MachineState::nudge_mode},
+    {"addnudge_step", &MachineState::addnudge_step},
+    {"nudge_step", &MachineState::nudge_step},
+    {"nudge_flash_step", &MachineState::nudge_flash_step},
+    {"streak_lamp1", &MachineState::streak_lamp1},
+    {"streak_lamp2", &MachineState::streak_lamp2},
+    {"streak_lamp3", &MachineState::streak_lamp3},
+    {"streak_kind", &MachineState::streak_kind},
+    {"streak_pick", &MachineState::streak_pick},
+    {"winstreak_step", &MachineState::winstreak_step},
+    {"streak_step", &MachineState::streak_step},
+    {"display_text", &MachineState::display_text},
+    {"display_cell", &MachineState::display_cell},
+    {"message_step", &MachineState::message_step},
+    {"flash_step", &MachineState::flash_step},
+    {"version_number", &MachineState::version_number},
+    {"exit_pending", &MachineState::exit_pending},
+    {"credits", &MachineState::credits},
+    {"bank", &MachineState::bank},
+    {"win_amount", &MachineState::win_amount},
+    {"last_win", &MachineState::last_win},
+    {"streak_total", &MachineState::streak_total},
+    {"money_in", &MachineState::money_in},
+    {"money_out", &MachineState::money_out},
+    {"hopper", &MachineState::hopper},
+    {"cashbox", &MachineState::cashbox},
+    {"drift", &MachineState::drift},
+    {"streak_pot", &MachineState::streak_pot},
+    {"house_share", &MachineState::house_share},
+    {"actual_percent", &MachineState::actual_percent},
+    {"final_score", &MachineState::final_score},
+    {"hiscore_value", &MachineState::hiscore_value},
+    {"hiscore_name", &MachineState::hiscore_name},
+    {"splash_ticks", &MachineState::splash_ticks},
+}};
+
+const StateField* state_field(std::string_view name) {
+  const auto* it = std::find_if(kStateFields.begin(), kStateFields.end(),
+                                [name](const StateField& f) { return f.name == name; });
+  return it == kStateFields.end() ? nullptr : it;
+}
+
+}  // namespace zorvane

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace zorvane {
+
+// Every named periodic timer of the program, in the order the windows define
+// them. Ticks due at the same moment fire in this order.
+enum class TimerId : uint8_t {
+  ilikeit,
+  newbonuswin,
+  dontholdany,
+  letemspin,
+  init_timer,
+  butflash,
+  cash_win,
+  start_repeatchance,
+  yes_no,
+  yes_no2,
+  spinreel1,
+  spinreel2,
+  spinreel3,
+  start_winstreak,
+  redstreak,
+  bluestreak,
+  mixedstreak,
+  banktocredits,
+  reelspin1,
+  reelspin2,
+  reelspin3,
+  skill_nudges,
+  pseudo_nudges,
+  nudgetimer,
+  addnudges,
+  start_spin_in,
+  Timer1,
+  percentagetimer,
+};
+
+inline constexpr std::size_t kTimerCount = static_cast<std::size_t>(TimerId::percentagetimer) + 1;
+
+struct TimerSpec {
+  TimerId id;
+  std::string_view name;
+  int interval_ms;
+  bool enabled_at_load;
+};
+
+inline constexpr std::array<TimerSpec, kTimerCount> kTimerTable{{
+    {TimerId::ilikeit, "ilikeit", 30, false},
+    {TimerId::newbonuswin, "newbonuswin", 100, false},
+    {TimerId::dontholdany, "dontholdany", 10, false},
+    {TimerId::letemspin, "letemspin", 10, false},
+    {TimerId::init_timer, "init_timer", 150, false},
+    {TimerId::butflash, "butflash", 150, true},
+    {TimerId::cash_win, "cash_win", 55, false},
+    {TimerId::start_repeatchance, "start_repeatchance", 50, false},
+    {TimerId::yes_no, "yes_no", 100, false},
+    {TimerId::yes_no2, "yes_no2", 100, false},
+    {TimerId::spinreel1, "spinreel1", 50, false},
+    {TimerId::spinreel2, "spinreel2", 50, false},
+    {TimerId::spinreel3, "spinreel3", 50, false},
+    {TimerId::start_winstreak, "start_winstreak", 120, false},
+    {TimerId::redstreak, "redstreak", 100, false},
+    {TimerId::bluestreak, "bluestreak", 100, false},
+    {TimerId::mixedstreak, "mixedstreak", 100, false},
+    {TimerId::banktocredits, "banktocredits", 100, false},
+    {TimerId::reelspin1, "reelspin1", 50, false},
+    {TimerId::reelspin2, "reelspin2", 50, false},
+    {TimerId::reelspin3, "reelspin3", 50, false},
+    {TimerId::skill_nudges, "skill_nudges", 200, false},
+    {TimerId::pseudo_nudges, "pseudo_nudges", 100, false},
+    {TimerId::nudgetimer, "nudgetimer", 150, false},
+    {TimerId::addnudges, "addnudges", 350, false},
+    {TimerId::start_spin_in, "start_spin_in", 100, false},
+    {TimerId::Timer1, "Timer1", 100, true},
+    {TimerId::percentagetimer, "percentagetimer", 500, false},
+}};
+
+constexpr std::size_t index_of(TimerId id) { return static_cast<std::size_t>(id); }
+constexpr std::string_view timer_name(TimerId id) { return kTimerTable[index_of(id)].name; }
+std::optional<TimerId> timer_by_name(std::string_view name);
+
+// The one clock of the machine: virtual milliseconds, owned here and nowhere
+// else. Whoever drives the machine (the window's wall clock, a test, the
+// simulator) asks for the next due tick and runs its handler.
+class Scheduler {
+ public:
+  Scheduler();
+
+  // Enabling an off timer starts a fresh interval from now; enabling an
+  // enabled one leaves its rhythm alone.
+  void enable(TimerId id);
+  // Immediate, also from inside the timer's own handler.
+  void disable(TimerId id);
+  void set_enabled(TimerId id, bool on);
+  bool is_enabled(TimerId id) const { return slot(id).enabled; }
+  // Restarts the count with the new interval when the timer runs.
+  void set_interval(TimerId id, int ms);
+  int interval(TimerId id) const { return slot(id).interval_ms; }
+
+  int64_t now() const { return now_; }
+  // The earliest moment a tick is due, if any timer runs.
+  std::optional<int64_t> next_due() const;
+  // Takes the earliest tick due at or before `limit` (ties in table order),
+  // moves the clock to it and books the timer's next tick. The caller runs
+  // the handler. Returns nothing, and moves the clock to `limit`, when no
+  // tick is due by then.
+  std::optional<TimerId> take_due(int64_t limit);
+
+ private:
+  struct Slot {
+    bool enabled = false;
+    int interval_ms = 1;
+    int64_t due = 0;
+  };
+  Slot& slot(TimerId id) { return slots_[index_of(id)]; }
+  const Slot& slot(TimerId id) const { return slots_[index_of(id)]; }
+
+  std::array<Slot, kTimerCount> slots_{};
+  int64_t now_ = 0;
+};
+
+}  // namespace zorvane

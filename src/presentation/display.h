@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+#include <array>
+#include <optional>
+
+#include "core/controls.h"
+
+#include "core/images.h"
+
+namespace zorvane {
+
+struct Machine;
+
+inline constexpr int kDisplayWidth = 26;
+
+// Draws `display_text` into the 26 cells, padding the text first. A character
+// the display does not know leaves its cell as it was.
+void refresh_display(Machine& m);
+
+// The picture of a display character, if the display knows it.
+std::optional<Image> display_image(QChar c);
+// The character a cell picture stands for: capitals for letters, a space for
+// a blank or never-drawn cell. Used to read the display back.
+QChar display_char(Image image);
+// The 26 cells read back as text.
+QString shown_text(const std::array<Image, kDisplayCells>& cells);
+
+}  // namespace zorvane

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "core/images.h"
+
+namespace zorvane {
+
+struct Machine;
+
+struct StripPosition {
+  Image picture;
+  // The symbol on the win line.
+  std::string_view symbol;
+  // "blue" or "red" when a streak S is in the reel's window, else empty.
+  std::string_view streak_lamp;
+};
+
+inline constexpr int kStripLength = 16;
+
+// One loop shared by all three reels; entry p-1 is position p.
+inline constexpr std::array<StripPosition, kStripLength> kStrip{{
+    {Image::cbp, "bell", ""},
+    {Image::bps, "pound", ""},
+    {Image::psb, "bseven", ""},
+    {Image::sbc, "ybar", ""},
+    {Image::bcm, "cherry", ""},
+    {Image::cmp, "melon", ""},
+    {Image::mps, "pound", ""},
+    {Image::psc, "rbar", "blue"},
+    {Image::scp, "blue", "blue"},
+    {Image::cpb, "pound", "blue"},
+    {Image::pbs, "gbar", ""},
+    {Image::bsm, "bseven", ""},
+    {Image::sms, "melon", ""},
+    {Image::msp, "rseven", "red"},
+    {Image::spc, "red", "red"},
+    {Image::pcb, "cherry", "red"},
+}};
+
+constexpr bool is_strip_position(int position) {
+  return position >= 1 && position <= kStripLength;
+}
+
+// Reels are numbered 1 to 3.
+int16_t& reel_pos(Machine& m, int reel);
+QString& line_symbol(Machine& m, int reel);
+QString& streak_lamp(Machine& m, int reel);
+
+// Shows one reel at its current position with the win-line symbol and streak
+// lamp that go with it. A position off the strip leaves the reel untouched.
+void show_reel(Machine& m, int reel);
+void draw_reels(Machine& m);
+
+// Two symbols are alike when their last three characters agree: the bars
+// form one family, the sevens another.
+bool is_like(const QString& a, const QString& b);
+
+}  // namespace zorvane

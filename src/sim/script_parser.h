@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <variant>
+#include <vector>
+
+#include "core/controls.h"
+#include "core/state_fields.h"
+#include "core/timers.h"
+
+namespace zorvane::sim {
+
+// A line the driver cannot run; `what()` is the reason, without the line.
+class ScriptError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct WaitCommand {
+  int64_t ms;
+};
+
+struct UntilCommand {
+  enum class Kind { enabled, disabled, display, timer_on, timer_off };
+  Kind kind;
+  Control control{};
+  TimerId timer{};
+  QString text;
+  int64_t within_ms = 60000;
+  // The condition as written, for the failure message.
+  QString description;
+};
+
+struct SetCommand {
+  const StateField* field;
+  // For the high-score lists: the entry 1..10; 0 for a plain variable.
+  int index = 0;
+  std::variant<int16_t, float, QString> value;
+};
+
+struct DrawsCommand {
+  std::vector<int> values;
+};
+
+struct DumpCommand {};
+
+using Command = std::variant<WaitCommand, UntilCommand, SetCommand, DrawsCommand, DumpCommand>;
+
+// Splits a line into words; a double-quoted word may hold spaces and the
+// escapes \" and \\. `#` outside quotes starts a comment.
+struct Token {
+  QString text;
+  bool quoted = false;
+};
+std::vector<Token> tokenize(const QString& line);
+
+// Parses one script line; nothing for a blank or comment line.
+std::optional<Command> parse_line(const QString& line);
+
+}  // namespace zorvane::sim

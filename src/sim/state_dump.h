@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace zorvane {
+struct Machine;
+}
+
+namespace zorvane::sim {
+
+// The JSON objects of a `state` event: every variable, every timer, every
+// control and the menu check marks.
+std::string state_vars_json(const Machine& m);
+std::string timers_json(const Machine& m);
+std::string controls_json(const Machine& m);
+std::string menu_json(const Machine& m);
+
+}  // namespace zorvane::sim

@@ -1,0 +1,58 @@
+#include "sim/trace_writer.h"
+
+#include "core/machine.h"
+#include "presentation/display.h"
+#include "sim/json_line.h"
+#include "sim/state_dump.h"
+
+namespace zorvane::sim {
+
+int64_t TraceWriter::now() const { return machine_ ? machine_->timers.now() : 0; }
+
+void TraceWriter::write(const std::string& line) {
+  if (!stream_) return;
+  *stream_ << line << '\n';
+}
+
+void TraceWriter::picture_changed(Control c, Image image) {
+  if (!tracing()) return;
+  JsonObject e;
+  e.add("t", now()).add("ev", "picture").add("control", control_name(c)).add("image", image_name(image));
+  write(e.str());
+}
+
+void TraceWriter::enabled_changed(Control c, bool enabled) {
+  if (!tracing()) return;
+  JsonObject e;
+  e.add("t", now()).add("ev", "enabled").add("control", control_name(c)).add("value", enabled);
+  write(e.str());
+}
+
+void TraceWriter::display_refreshed(const QString& text,
+                                    const std::array<Image, kDisplayCells>& cells) {
+  if (!tracing()) return;
+  JsonObject e;
+  e.add("t", now()).add("ev", "display").add("text", text).add("shown", shown_text(cells));
+  write(e.str());
+}
+
+void TraceWriter::play_sound(const QString& file, const QString& /*path*/) {
+  if (!tracing()) return;
+  JsonObject e;
+  e.add("t", now()).add("ev", "sound").add("file", file);
+  write(e.str());
+}
+
+void TraceWriter::dump() {
+  if (!tracing() || !machine_) return;
+  JsonObject e;
+  e.add("t", now())
+      .add("ev", "state")
+      .add_raw("vars", state_vars_json(*machine_))
+      .add_raw("timers", timers_json(*machine_))
+      .add_raw("controls", controls_json(*machine_))
+      .add_raw("menu", menu_json(*machine_));
+  write(e.str());
+}
+
+}  // namespace zorvane::sim

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "core/outputs.h"
+
+namespace zorvane {
+struct Machine;
+}
+
+namespace zorvane::sim {
+
+// Writes what leaves the machine as JSON Lines, one event per line, stamped
+// with the machine's virtual time. With no stream it writes nothing.
+class TraceWriter : public Outputs {
+ public:
+  explicit TraceWriter(std::ostream* stream) : stream_(stream) {}
+  // The machine whose clock stamps the events; set once it exists.
+  void attach(const Machine* machine) { machine_ = machine; }
+  bool tracing() const { return stream_ != nullptr; }
+
+  void picture_changed(Control c, Image image) override;
+  void enabled_changed(Control c, bool enabled) override;
+  void display_refreshed(const QString& text,
+                         const std::array<Image, kDisplayCells>& cells) override;
+  void play_sound(const QString& file, const QString& path) override;
+
+  // A `state` event with everything the machine holds.
+  void dump();
+
+ protected:
+  void write(const std::string& line);
+  int64_t now() const;
+
+ private:
+  std::ostream* stream_;
+  const Machine* machine_ = nullptr;
+};
+
+}  // namespace zorvane::sim
