@@ -4,9 +4,8 @@
 
 namespace zorvane {
 
-SeededRandom::SeededRandom(uint64_t seed) {
+SeededRandom::SeededRandom(uint64_t seed, uint64_t stream) : increment_((stream << 1U) | 1U) {
   // The reference generator's seeding: step once, add the seed, step again.
-  state_ = 0;
   next();
   state_ += seed;
   next();
@@ -14,7 +13,7 @@ SeededRandom::SeededRandom(uint64_t seed) {
 
 uint32_t SeededRandom::next() {
   const uint64_t old = state_;
-  state_ = old * kMultiplier + kIncrement;
+  state_ = old * kMultiplier + increment_;
   const auto xorshifted = static_cast<uint32_t>(((old >> 18U) ^ old) >> 27U);
   const auto rot = static_cast<uint32_t>(old >> 59U);
   return (xorshifted >> rot) | (xorshifted << ((32U - rot) & 31U));

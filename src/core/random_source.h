@@ -14,21 +14,23 @@ class RandomSource {
   virtual int draw(int n) = 0;
 };
 
-// PCG32 (XSH-RR output, 64-bit LCG state, constants of O'Neill's reference
-// generator) with rejection sampling for the range: both are fully specified
-// here, so a seed replays the same draws on every compiler and library.
-// Seeded once; reseeding before each draw would tie draws made in the same
-// millisecond together.
+// PCG32 (64-bit LCG state, XSH-RR output, seeded as O'Neill's reference
+// generator seeds it) with rejection sampling for the range: both are fully
+// specified here, so a seed replays the same draws on every compiler and
+// library, unlike the standard distributions. Seeded once; reseeding before
+// each draw would tie draws made in the same millisecond together.
 class SeededRandom final : public RandomSource {
  public:
-  explicit SeededRandom(uint64_t seed);
+  explicit SeededRandom(uint64_t seed, uint64_t stream = kDefaultStream);
   int draw(int n) override;
   uint32_t next();
 
+  static constexpr uint64_t kDefaultStream = 54;
+
  private:
-  uint64_t state_ = 0;
   static constexpr uint64_t kMultiplier = 6364136223846793005ULL;
-  static constexpr uint64_t kIncrement = 1442695040888963407ULL;
+  uint64_t state_ = 0;
+  uint64_t increment_;
 };
 
 // A queued value does not fit the draw that takes it.

@@ -28,6 +28,8 @@ bool holds(const Machine& m, const UntilCommand& c) {
 ScriptRunner::ScriptRunner(const ScriptOptions& options, std::ostream* trace)
     : trace_(trace), random_(options.seed), machine_(trace_, random_, MachineConfig{options.program_dir}) {
   trace_.attach(&machine_);
+  // The run begins as the machine window loads; the splash is already gone.
+  machine_.timers.disable(TimerId::Timer1);
 }
 
 void ScriptRunner::execute(const WaitCommand& c) { advance_to(machine_, machine_.timers.now() + c.ms); }

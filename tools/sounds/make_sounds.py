@@ -25,6 +25,7 @@ import sys
 import tempfile
 import wave
 import zlib
+from collections import deque
 
 SR = 44100
 TWO_PI = 2.0 * math.pi
@@ -51,10 +52,6 @@ def secs(n):
 
 def mtof(midi):
     return 440.0 * 2.0 ** ((midi - 69) / 12.0)
-
-
-def silence(dur):
-    return [0.0] * secs(dur)
 
 
 def mix_into(dst, src, at=0.0, gain=1.0):
@@ -127,7 +124,15 @@ def osc(kind, freq, dur, duty=0.5, phase=0.0):
         if kind == "sine":
             v = math.sin(TWO_PI * ph)
         elif kind == "triangle":
-            v = 4.0 * abs(ph - 0.5) - 1.0
+            # Summed odd harmonics below Nyquist: a plain folded ramp would
+            # alias audibly once the pitch glides or wobbles.
+            v = 0.0
+            top = min(15, int(0.45 * SR / max(f, 1.0)))
+            sign = 1.0
+            for h in range(1, top + 1, 2):
+                v += sign * math.sin(TWO_PI * h * ph) / (h * h)
+                sign = -sign
+            v *= 8.0 / (math.pi * math.pi)
         elif kind in ("square", "pulse"):
             d = 0.5 if kind == "square" else duty
             v = 1.0 if ph < d else -1.0
@@ -267,7 +272,8 @@ def biquad(buf, kind, f0, q=0.707, gain_db=0.0):
 
 def echo(buf, delay=0.09, feedback=0.35, wet=0.35, tail=None, damp=3500.0):
     """Feedback delay with a damped loop, the cabinet-speaker sparkle of
-    arcade jingles.  The buffer is lengthened so the echoes can ring out."""
+    arcade jingles.  The buffer grows by `tail` seconds (four repeats by
+    default) so the echoes can ring out."""
     d = secs(delay)
     extra = d * 4 if tail is None else secs(tail)
     src = buf + [0.0] * extra
@@ -346,7 +352,6 @@ def limit(buf, ceiling, lookahead=0.003, release=0.06):
             need[i] = ceiling / a
     la = secs(lookahead)
     # Sliding minimum of `need` over [i, i+la] via a monotone deque.
-    from collections import deque
     target = [1.0] * n
     dq = deque()
     for j in range(n + la):
@@ -478,7 +483,8 @@ def speak(ssml, voice="en-gb+m3", pitch=1.06):
     # A little presence lift, as from a small cabinet speaker.
     buf = biquad(buf, "highshelf", 2500.0, gain_db=3.0)
     buf = [v / peak for v in buf]
-    return fade(buf, 0.003, 0.015)
+    # espeak starts vowels at full voice; a soft onset avoids a tick.
+    return fade(buf, 0.012, 0.015)
 
 
 def sung_phrase(syllables, kind="pulse", duty=0.3):
@@ -627,11 +633,11 @@ def cue_repeat(rng):
     out = []
     seq = [72, 79, 72, 81, 72, 83, 84]
     for i, m in enumerate(seq):
-        d = 0.055 if i < len(seq) - 1 else 0.16
+        d = 0.055 if i < len(seq) - 1 else 0.13
         mix_into(out, note("pulse", mtof(m), d, duty=0.25, decay=0.02, sustain=0.75,
                            release=0.02 if d < 0.1 else 0.1), i * 0.052, 0.55)
     mix_into(out, fm_bell(mtof(96), 0.16, ratio=3.0, index=1.5, tau=0.05), 6 * 0.052, 0.3)
-    return echo(out, 0.06, 0.2, 0.2, tail=0.08)
+    return echo(out, 0.06, 0.2, 0.2, tail=0.04)
 
 
 def cue_yesno(rng):
@@ -762,9 +768,10 @@ def with_speech(intro, speech, speech_at, intro_gain=0.45):
     out = []
     mix_into(out, intro, 0.0, intro_gain)
     # Duck the chime's tail under the voice so the words stay clear.
-    start = secs(speech_at)
-    for i in range(start, len(out)):
-        out[i] *= 0.5
+    start = secs(speech_at) - secs(0.03)
+    ramp = secs(0.03)
+    for i in range(max(start, 0), len(out)):
+        out[i] *= 1.0 - 0.5 * min((i - start) / ramp, 1.0)
     mix_into(out, echo(speech, 0.045, 0.12, 0.12, damp=3000.0), speech_at, 1.0)
     return out
 
@@ -825,7 +832,7 @@ def cue_nudgenow(rng, use_speech):
 # Name, builder, longest allowed duration in seconds, whether it speaks,
 # and a one-line description for the table and the README.
 CUES = [
-    ("start.wav", cue_start, 0.8, False, "rising sweep and arpeggio: a paid game starts"),
+    ("start.wav", cue_start, 0.7, False, "rising sweep and arpeggio: a paid game starts"),
     ("like-it.wav", cue_like_it, 1.2, True, 'chime + "I like it!": the free spin starts'),
     ("reelstop1.wav", lambda r: cue_reelstop(r, 1), 0.15, False, "clunk, highest: reel 1 stops"),
     ("reelstop2.wav", lambda r: cue_reelstop(r, 2), 0.15, False, "clunk, middle: reel 2 stops"),

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "core/machine.h"
+#include "presentation/display.h"
+
+namespace zorvane::testing {
+
+// Remembers everything the core sends out, in order.
+class RecordingOutputs : public Outputs {
+ public:
+  void picture_changed(Control c, Image image) override { pictures.push_back({c, image}); }
+  void enabled_changed(Control c, bool enabled) override { enables.push_back({c, enabled}); }
+  void display_refreshed(const QString& text, const std::array<Image, kDisplayCells>&) override {
+    displays << text;
+  }
+  void play_sound(const QString& file, const QString& path) override {
+    sounds << file;
+    sound_paths << path;
+  }
+
+  std::vector<std::pair<Control, Image>> pictures;
+  std::vector<std::pair<Control, bool>> enables;
+  QStringList displays;
+  QStringList sounds;
+  QStringList sound_paths;
+};
+
+// A machine with queued draws and a recording face; a test advances its
+// virtual clock, presses controls and reads state and panel.
+class MachineTest : public ::testing::Test {
+ protected:
+  MachineTest() : m(out, random, MachineConfig{QStringLiteral("/opt/zorvane")}) {}
+
+  void draws(std::initializer_list<int> values) {
+    for (int v : values) random.queue(v);
+  }
+  void advance(int64_t ms) { advance_to(m, m.timers.now() + ms); }
+  QString shown() const { return shown_text(m.panel.cells); }
+
+  RecordingOutputs out;
+  QueuedRandom random;
+  Machine m;
+};
+
+}  // namespace zorvane::testing

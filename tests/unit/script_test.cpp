@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "presentation/display.h"
+#include "sim/script_runner.h"
+
+namespace zorvane::sim {
+namespace {
+
+struct ScriptResult {
+  int code;
+  QString error;
+  std::string trace;
+};
+
+ScriptResult run_script(const QString& text) {
+  std::ostringstream trace;
+  ScriptRunner runner(ScriptOptions{1, QStringLiteral("/opt/zorvane")}, &trace);
+  const int code = runner.run(text.split(QLatin1Char('\n')));
+  return {code, runner.error(), trace.str()};
+}
+
+TEST(ScriptTokens, SplitsWordsQuotesAndComments) {
+  const auto tokens = tokenize(QStringLiteral(R"(set  display_text "A \"B\" # C\\" # comment)"));
+  ASSERT_EQ(tokens.size(), 3U);
+  EXPECT_EQ(tokens[2].text, QStringLiteral(R"(A "B" # C\)"));
+  EXPECT_TRUE(tokens[2].quoted);
+  EXPECT_TRUE(tokenize(QStringLiteral("   # only a comment")).empty());
+}
+
+TEST(ScriptErrors, BadLinesStopWithTheirNumberAndReason) {
+  struct Case {
+    const char* script;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"wait 10\nfly away", "line 2: unknown command 'fly'"},
+      {"wait -5", "line 1: wait must be a whole number of milliseconds from 0, not '-5'"},
+      {"wait", "line 1: missing milliseconds"},
+      {"set nosuch 1", "line 1: unknown variable 'nosuch'"},
+      {"set drift \"1\"", "line 1: drift takes a number, not '1'"},
+      {"set drift nan", "line 1: drift takes a number, not 'nan'"},
+      {"set reel_pos1 40000", "line 1: reel_pos1 takes a whole number from -32768 to 32767, not '40000'"},
+      {"set sound_setting on", "line 1: the text for sound_setting must be in double quotes"},
+      {"set hiscore_value 3", "line 1: hiscore_value needs an entry, as in hiscore_value[1]"},
+      {"set hiscore_name[11] \"X\"", "line 1: the entry in 'hiscore_name[11]' must be 1 to 10"},
+      {"set drift[2] 1", "line 1: drift has no entries"},
+      {"until enabled nosuch", "line 1: unknown control 'nosuch'"},
+      {"until display DONT", "line 1: the display text must be in double quotes"},
+      {"until timer butflash maybe", "line 1: expected on or off, not 'maybe'"},
+      {"until timer butflash on within", "line 1: missing milliseconds after within"},
+      {"until enabled start after 5", "line 1: unexpected 'after'"},
+      {"draws 1 0", "line 1: a draw is a whole number from 1, not '0'"},
+      {"dump now", "line 1: unexpected 'now'"},
+      {"set saved_text \"open", "line 1: a quoted text is not closed"},
+  };
+  for (const Case& c : cases) {
+    const ScriptResult r = run_script(QLatin1String(c.script));
+    EXPECT_EQ(r.code, 2) << c.script;
+    EXPECT_EQ(r.error, QLatin1String(c.error)) << c.script;
+  }
+}
+
+TEST(ScriptUntil, HoldsAtTheTickItBecomesTrue) {
+  const ScriptResult r = run_script(QStringLiteral("until timer butflash off within 1000"));
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.error, QStringLiteral("line 1: until timer butflash off did not hold within 1000 ms"));
+
+  const ScriptResult ok = run_script(QStringLiteral("until timer butflash on\nuntil disabled start\ndump"));
+  EXPECT_EQ(ok.code, 0) << ok.error.toStdString();
+  EXPECT_NE(ok.trace.find("{\"t\":0,\"ev\":\"state\""), std::string::npos);
+}
+
+TEST(ScriptSet, ChangesTheNamedVariableAndDumpShowsIt) {
+  const ScriptResult r = run_script(QStringLiteral(
+      "set drift 20.5\nset sound_setting \"on\"\nset hiscore_value[10] 5\n"
+      "set hiscore_name[1] \"ANN\"\nset reel_pos2 -3\nwait 250\ndump"));
+  ASSERT_EQ(r.code, 0) << r.error.toStdString();
+  for (const char* part : {"\"t\":250", "\"drift\":20.5", "\"sound_setting\":\"on\"",
+                           "\"hiscore_value\":[0,0,0,0,0,0,0,0,0,5]", "\"hiscore_name\":[\"ANN\"",
+                           "\"reel_pos2\":-3", "\"butflash\":{\"enabled\":true,\"interval\":150}",
+                           "\"start\":{\"image\":\"\",\"enabled\":false}", "\"menu\":{\"soundon\":false"}) {
+    EXPECT_NE(r.trace.find(part), std::string::npos) << part;
+  }
+}
+
+}  // namespace
+}  // namespace zorvane::sim
