@@ -2,11 +2,26 @@
 
 #include <QString>
 #include <array>
+#include <string_view>
 
 #include "core/controls.h"
 #include "core/images.h"
 
 namespace zorvane {
+
+// The windows beside the machine window.
+enum class SideWindow : uint8_t { Statistics, Highscore, Entername, frmAbout };
+constexpr std::string_view side_window_name(SideWindow w) {
+  constexpr std::array<std::string_view, 4> kNames{"Statistics", "Highscore", "Entername",
+                                                   "frmAbout"};
+  return kNames[static_cast<std::size_t>(w)];
+}
+
+enum class MessageKind : uint8_t { warning, information, critical };
+constexpr std::string_view message_kind_name(MessageKind k) {
+  constexpr std::array<std::string_view, 3> kNames{"warning", "information", "critical"};
+  return kNames[static_cast<std::size_t>(k)];
+}
 
 // Everything that leaves the core goes through here. The window, the script
 // driver and test fakes implement what they need; the defaults ignore it.
@@ -23,6 +38,16 @@ class Outputs {
                                  const std::array<Image, kDisplayCells>& /*cells*/) {}
   // `file` is the bare cue name, `path` where it lies.
   virtual void play_sound(const QString& /*file*/, const QString& /*path*/) {}
+
+  // A message box with an OK button; the machine goes on once it is read.
+  virtual void message(MessageKind /*kind*/, const QString& /*caption*/, const QString& /*text*/) {}
+  // A Yes/No question, answered before the caller goes on.
+  virtual bool ask(const QString& /*caption*/, const QString& /*text*/) { return false; }
+  virtual void show_window(SideWindow /*window*/) {}
+  virtual void hide_window(SideWindow /*window*/) {}
+  virtual void open_help() {}
+  // The program ends; nothing after this call reaches the player.
+  virtual void end_program() {}
 };
 
 }  // namespace zorvane

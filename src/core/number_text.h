@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace zorvane {
+
+// A float as plain decimal text: at most seven significant digits, never an
+// exponent, no trailing zeros and no point when whole (20, 18.75, 0.05).
+QString plain_number(float value);
+
+}  // namespace zorvane
