@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <cstdint>
 
@@ -14,6 +15,8 @@ namespace zorvane {
 struct MachineConfig {
   // The folder that holds the program; the sound cues lie in its `sounds`.
   QString program_dir;
+  // Money is shown in this locale's currency format.
+  QLocale locale = QLocale(QLocale::English, QLocale::UnitedKingdom);
 };
 
 // The context every procedure and tick handler works on.
