@@ -198,6 +198,19 @@ std::optional<Command> parse_line(const QString& line) {
   if (verb.text == QLatin1String("until")) return parse_until(tokens);
   if (verb.text == QLatin1String("set")) return parse_set(tokens);
   if (verb.text == QLatin1String("draws")) return parse_draws(tokens);
+  if (verb.text == QLatin1String("click")) {
+    const Control c = parse_control(need(tokens, 1, "control"));
+    no_more(tokens, 2);
+    return ClickCommand{c};
+  }
+  if (verb.text == QLatin1String("menu")) {
+    const Token& item = need(tokens, 1, "menu item");
+    const QByteArray latin = item.text.toLatin1();
+    const auto command = menu_command_by_name(std::string_view(latin.constData(), static_cast<std::size_t>(latin.size())));
+    if (item.quoted || !command) fail(QStringLiteral("unknown menu item %1").arg(quoted(item.text)));
+    no_more(tokens, 2);
+    return MenuItemCommand{*command};
+  }
   if (verb.text == QLatin1String("dump")) {
     no_more(tokens, 1);
     return DumpCommand{};

@@ -11,6 +11,7 @@
 #include "core/controls.h"
 #include "core/state_fields.h"
 #include "core/timers.h"
+#include "presentation/menu_commands.h"
 
 namespace zorvane::sim {
 
@@ -48,7 +49,16 @@ struct DrawsCommand {
 
 struct DumpCommand {};
 
-using Command = std::variant<WaitCommand, UntilCommand, SetCommand, DrawsCommand, DumpCommand>;
+struct ClickCommand {
+  Control control;
+};
+
+struct MenuItemCommand {
+  MenuCommand command;
+};
+
+using Command = std::variant<WaitCommand, UntilCommand, SetCommand, DrawsCommand, DumpCommand,
+                             ClickCommand, MenuItemCommand>;
 
 // Splits a line into words; a double-quoted word may hold spaces and the
 // escapes \" and \\. `#` outside quotes starts a comment.

@@ -1,6 +1,8 @@
 #include "sim/script_runner.h"
 
 #include "presentation/display.h"
+#include "presentation/input.h"
+#include "presentation/menu_commands.h"
 #include "sim/script_parser.h"
 
 namespace zorvane::sim {
@@ -82,6 +84,10 @@ int ScriptRunner::run(const QStringList& lines) {
               }
             } else if constexpr (std::is_same_v<C, DumpCommand>) {
               trace_.dump();
+            } else if constexpr (std::is_same_v<C, ClickCommand>) {
+              click(machine_, c.control);
+            } else if constexpr (std::is_same_v<C, MenuItemCommand>) {
+              menu_command(machine_, c.command);
             } else {
               execute(c);
             }

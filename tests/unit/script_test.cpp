@@ -54,6 +54,8 @@ TEST(ScriptErrors, BadLinesStopWithTheirNumberAndReason) {
       {"draws 1 0", "line 1: a draw is a whole number from 1, not '0'"},
       {"dump now", "line 1: unexpected 'now'"},
       {"set saved_text \"open", "line 1: a quoted text is not closed"},
+      {"click d", "line 1: unknown control 'd'"},
+      {"menu quit", "line 1: unknown menu item 'quit'"},
   };
   for (const Case& c : cases) {
     const ScriptResult r = run_script(QLatin1String(c.script));
@@ -83,6 +85,14 @@ TEST(ScriptSet, ChangesTheNamedVariableAndDumpShowsIt) {
                            "\"start\":{\"image\":\"\",\"enabled\":false}", "\"menu\":{\"soundon\":false"}) {
     EXPECT_NE(r.trace.find(part), std::string::npos) << part;
   }
+}
+
+TEST(ScriptMenu, OptionCommandsMoveTheirCheckMarks) {
+  const ScriptResult r = run_script(QStringLiteral("menu sre\nmenu fre\nmenu soundoff\ndump"));
+  ASSERT_EQ(r.code, 0) << r.error.toStdString();
+  EXPECT_NE(r.trace.find("\"menu\":{\"soundon\":false,\"soundoff\":true,\"fre\":true,\"sre\":false,\"rre\":false}"),
+            std::string::npos);
+  EXPECT_NE(r.trace.find("\"reel_speed\":1,"), std::string::npos);
 }
 
 }  // namespace

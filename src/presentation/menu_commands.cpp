@@ -1,0 +1,46 @@
+#include "presentation/menu_commands.h"
+
+#include <algorithm>
+
+#include "core/machine.h"
+
+namespace zorvane {
+
+std::optional<MenuCommand> menu_command_by_name(std::string_view name) {
+  const auto* it = std::find(kMenuCommandNames.begin(), kMenuCommandNames.end(), name);
+  if (it == kMenuCommandNames.end()) return std::nullopt;
+  return static_cast<MenuCommand>(it - kMenuCommandNames.begin());
+}
+
+void show_option_checks(Machine& m) {
+  const bool on = m.state.sound_setting == QLatin1String("on");
+  set_check(m, MenuCheck::soundon, on);
+  set_check(m, MenuCheck::soundoff, !on);
+  set_check(m, MenuCheck::fre, m.state.reel_speed == 1);
+  set_check(m, MenuCheck::sre, m.state.reel_speed == 2);
+  set_check(m, MenuCheck::rre, m.state.reel_speed == 3);
+}
+
+void menu_command(Machine& m, MenuCommand command) {
+  switch (command) {
+    case MenuCommand::soundon:
+      m.state.sound_setting = QStringLiteral("on");
+      show_option_checks(m);
+      break;
+    case MenuCommand::soundoff:
+      m.state.sound_setting = QStringLiteral("off");
+      show_option_checks(m);
+      break;
+    case MenuCommand::fre:
+    case MenuCommand::sre:
+    case MenuCommand::rre:
+      m.state.reel_speed = static_cast<int16_t>(static_cast<int>(command) -
+                                                static_cast<int>(MenuCommand::fre) + 1);
+      show_option_checks(m);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace zorvane
