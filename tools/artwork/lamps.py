@@ -5,8 +5,8 @@ unlit picture of identical geometry, so swapping them never shifts a pixel.
 
 import math
 
-from svgkit import (FONT, Doc, circle, ellipse, gear_path, glow, group, outlined_text,
-                    path, rect, rounded_rect_path, star_path, text, translate)
+from svgkit import (Doc, circle, ellipse, gear_path, glow, outlined_text, path, rect,
+                    rounded_rect_path, star_path, text, translate)
 import symbols
 
 PANEL_DARK = "#0b0716"   # the cabinet recess colour the lamps sit in
@@ -124,7 +124,7 @@ def cash_svg(label, colour, lit):
     doc = Doc(w, h)
     doc.add(rect(0, 0, w, h, fill=PANEL_DARK))
     if lit:
-        doc.add(glow(cx, cy, 31, colour, layers=6, peak=0.5))
+        doc.add(glow(cx, cy, cy, colour, layers=6, peak=0.5))
         face = doc.radial([(0, "#ffffff"), (0.25, mix(colour, "#ffffff", 0.55)),
                            (0.7, colour), (1, mix(colour, "#000000", 0.45))],
                           cx=0.5, cy=0.45, r=0.55, fx=0.42, fy=0.3)
@@ -156,7 +156,7 @@ def jackpot_svg(lit):
                           cx=0.5, cy=0.42, r=0.6, fx=0.45, fy=0.3)
         gold = doc.linear([(0, "#fffbd0"), (0.45, "#ffd21a"), (1, "#c07800")], 0, 0, 0, 1)
         word, edge = "#ffffff", "#3a0004"
-        doc.add(glow(cx, cy, 62, "#ffcc30", layers=7, peak=0.45))
+        doc.add(glow(cx, cy, cy, "#ffcc30", layers=7, peak=0.45))
     else:
         rays = doc.radial([(0, "#5a4a20"), (1, "#2a1a04")])
         face = doc.radial([(0, "#4a1a1a"), (0.6, "#2a0808"), (1, "#140204")],
@@ -173,11 +173,11 @@ def jackpot_svg(lit):
     for i in range(16):
         a = 2 * math.pi * i / 16
         on = lit and i % 2 == 0
-        doc.add(circle(cx + 38 * math.cos(a), cy + 38 * math.sin(a), 2.3,
+        doc.add(circle(cx + 40 * math.cos(a), cy + 40 * math.sin(a), 1.8,
                        fill="#fff6c0" if on else ("#c89a3a" if lit else "#3a2a1a")))
     doc.add(ellipse(cx, cy - 22, 26, 11, fill="#ffffff", fill_opacity=0.3 if lit else 0.06))
-    doc.add(outlined_text(cx, cy + 12, "\u00a325", 36, gold, [(edge, 5)]))
-    doc.add(outlined_text(cx, cy - 15, "JACKPOT", 12.5, word, [(edge, 3)]))
+    doc.add(outlined_text(cx, cy + 12, "\u00a325", 33, gold, [(edge, 5)]))
+    doc.add(outlined_text(cx, cy - 15, "JACKPOT", 11.5, word, [(edge, 3)]))
     doc.add(outlined_text(cx, cy + 29, "TOP PRIZE", 8.5, word, [(edge, 2.4)]))
     return doc.render()
 
@@ -198,10 +198,10 @@ def streak_svg(colour):
     doc.add(rect(1.5, 1.5, w - 3, h - 3, rx=6, fill="#14121e", stroke="#3a3848",
                  stroke_width=1))
     if colour == "blue":
-        doc.add(glow(23.5, 23.5, 24, "#3a8cff", layers=6, peak=0.6))
+        doc.add(glow(23.5, 23.5, 23, "#3a8cff", layers=6, peak=0.6))
         art = symbols.shield(doc, "#b0d4ff", "#2a6cff", "#0a2a8a", shadow=False)
     elif colour == "red":
-        doc.add(glow(23.5, 23.5, 24, "#ff3a2a", layers=6, peak=0.6))
+        doc.add(glow(23.5, 23.5, 23, "#ff3a2a", layers=6, peak=0.6))
         art = symbols.shield(doc, "#ffb8a0", "#ee2426", "#6a0208", rim="#f4e0c0",
                              ink="#2a0406", shadow=False)
     else:
@@ -237,7 +237,8 @@ def _cog(doc, n, lit):
     x, y = COGS[n]
     out = []
     if lit:
-        out.append(glow(x, y, COG_RADIUS + 12, "#ff7ac8", layers=6, peak=0.55))
+        out.append(glow(x, y, min(COG_RADIUS + 12, NUDGE_H - 3 - y, y - 3), "#ff7ac8", layers=6,
+                        peak=0.55))
         body = doc.radial([(0, "#fff0f8"), (0.45, "#ff9ad2"), (0.85, "#f05aa8"),
                            (1, "#a02a6a")], fx=0.4, fy=0.3)
         num_fill, num_edge = "#fff030", "#6a1a00"

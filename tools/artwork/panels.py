@@ -7,10 +7,11 @@ label and marker is placed from them.
 """
 
 import math
+from xml.sax.saxutils import escape
 
-from svgkit import (FONT, Doc, circle, ellipse, glow, group, line, outlined_text, path,
-                    poly, rect, star_path, text, translate)
-from lamps import PANEL_DARK, chrome, mix
+from svgkit import (FONT, Doc, circle, glow, line, outlined_text, path, poly, rect,
+                    star_path, text)
+from lamps import chrome
 import symbols
 
 # Control -> (left, top, width, height) in the machine window.
@@ -55,11 +56,14 @@ PAY_TABLE = (
     (("pound", "pound", "pound"), "\u00a31"),
 )
 
+# The caption, line by line: plain words and (word, colour) for the words
+# printed in the lamp colours they stand for.
 CAPTION = (
-    (("Any 3 ", "#f4f0ff"), ("lit", "#ffe66a"), (" pays low streak,", "#f4f0ff")),
-    (("3 ", "#f4f0ff"), ("blue", "#7ab4ff"), (" pays medium streak,", "#f4f0ff")),
-    (("3 ", "#f4f0ff"), ("red", "#ff7a70"), (" pays high streak.", "#f4f0ff")),
+    ("Any 3 ", ("lit", "#ffe66a"), " pays low streak,"),
+    ("3 ", ("blue", "#7ab4ff"), " pays medium streak,"),
+    ("3 ", ("red", "#ff7a70"), " pays high streak."),
 )
+CAPTION_INK = "#f4f0ff"
 
 NAME = "ZORVANE"
 
@@ -157,7 +161,7 @@ def background_svg():
     doc.add(rect(0, 0, W, 3, fill=chrome(doc)))
     doc.add(bulbs(8, 10, 200, 10, 13))
     doc.add(bulbs(590, 10, 783, 10, 13))
-    doc.add(glow(395, 38, 130, "#ffcc40", layers=5, peak=0.3))
+    doc.add(glow(395, 36, 150, "#ffcc40", layers=5, peak=0.3, ry=30))
     doc.add(logo(doc, 395, 57, 50))
     # side plaques in the marquee
     for cx, top, bottom in ((100, "25p", "PLAY"), (690, "\u00a325", "JACKPOT")):
@@ -169,6 +173,10 @@ def background_svg():
         doc.add(outlined_text(cx + 32, 45, bottom, 11, "#ffffff", [("#3a0010", 3)]))
     for sx, sy, sr in ((222, 26, 7), (240, 48, 4), (566, 24, 6), (550, 50, 4)):
         doc.add(sparkle(sx, sy, sr))
+
+    # chrome side rails down the cabinet
+    for x in (0, W - 4):
+        doc.add(rect(x, 68, 4, 408, fill=chrome(doc, vertical=False)))
 
     # left of the display: what the machine offers
     doc.add(rect(6, 74, 162, 46, rx=8, fill="#0a0418", stroke=chrome(doc), stroke_width=1.6))
@@ -214,7 +222,7 @@ def background_svg():
 
     # right column: nudge panel, nudge-now lamp, jackpot
     x, y, w, h = CONTROLS["nudgepanel"]
-    doc.add(rect(x - 3, y - 3, W - x + 3, h + 6, rx=8, fill="#05030a", stroke=chrome(doc),
+    doc.add(rect(x - 3, y - 3, W - x + 2, h + 6, rx=8, fill="#05030a", stroke=chrome(doc),
                  stroke_width=2))
     doc.add(recess(doc, *CONTROLS["nudgenow"], pad=2, rx=10))
     x, y, w, h = CONTROLS["cash11"]
@@ -251,6 +259,7 @@ def background_svg():
 def displayframe_svg():
     w, h = CONTROLS["Picture1"][2:]
     doc = Doc(w, h)
+    doc.add(rect(0, 0, w, h, fill="#05030a"))
     doc.add(rect(0, 0, w, h, rx=6, fill=chrome(doc)))
     doc.add(rect(2.5, 2.5, w - 5, h - 5, rx=4.5, fill="#1a1c26"))
     doc.add(rect(5, 5, w - 10, h - 10, rx=3, fill="#000000", stroke="#0a2a4a",
@@ -265,7 +274,8 @@ def gridframe_svg():
     w, h = CONTROLS["Image1"][2:]
     doc = Doc(w, h)
     back = doc.radial([(0, "#24104a"), (1, "#08030f")], cx=0.5, cy=0.5, r=0.7)
-    doc.add(rect(0, 0, w, h, rx=8, fill=back, stroke=chrome(doc), stroke_width=2))
+    doc.add(rect(0, 0, w, h, fill="#05030a"))
+    doc.add(rect(1, 1, w - 2, h - 2, rx=8, fill=back, stroke=chrome(doc), stroke_width=2))
     doc.add(text(w / 2.0, 12.5, "STREAK  GRID", 9.5, "#ffe66a", weight="bold"))
     # lamps stand at 16, 72, 128 from the frame's corner, 49 pixels square
     for row in range(3):
@@ -278,7 +288,6 @@ def gridframe_svg():
     wy = 16 + 56 + 24.5
     doc.add(poly([(11, wy), (4, wy - 6), (4, wy + 6)], fill="#ff2a2a"))
     doc.add(poly([(w - 11, wy), (w - 4, wy - 6), (w - 4, wy + 6)], fill="#ff2a2a"))
-    doc.add(text(w / 2.0, h - 2.5, "REEL 1   REEL 2   REEL 3", 7.5, "#a898c8", weight="bold"))
     return doc.render()
 
 
@@ -294,13 +303,12 @@ def paytable_svg():
         x0 = i * cell
         if i:
             doc.add(rect(x0 - 0.5, 4, 1, h - 8, fill="#6a5a8a"))
-        doc.add(rect(x0 + 2, 3, 43, h - 6, rx=3, fill="#fbf4dc"))
+        doc.add(rect(x0 + 2, 3, 41, h - 6, rx=3, fill="#fbf4dc"))
         for k, name in enumerate(triple):
-            doc.add(symbols.symbol(doc, name, x0 + 9.5 + 14 * k, h / 2.0, scale=0.175))
-        jackpot = i == 0
-        doc.add(text(x0 + 47 + (cell - 47) / 2.0, h / 2.0 + 4, prize,
+            doc.add(symbols.symbol(doc, name, x0 + 9.5 + 13 * k, h / 2.0, scale=0.165))
+        doc.add(text(x0 + 44 + (cell - 44) / 2.0, h / 2.0 + 4, prize,
                      10.5 if len(prize) < 5 else 8.5,
-                     "#ffd84a" if jackpot else "#ffffff", weight="bold"))
+                     "#ffd84a" if i == 0 else "#ffffff", weight="bold"))
     return doc.render()
 
 
@@ -328,12 +336,16 @@ def label1_svg():
     w, h = CONTROLS["Label1"][2:]
     doc = Doc(w, h)
     back = doc.linear([(0, "#1a0a30"), (1, "#0a0418")], 0, 0, 0, 1)
-    doc.add(rect(0, 0, w, h, rx=5, fill=back, stroke="#6a5a8a", stroke_width=1))
+    doc.add(rect(0, 0, w, h, fill="#05030a"))
+    doc.add(rect(0.5, 0.5, w - 1, h - 1, rx=5, fill=back, stroke="#6a5a8a", stroke_width=1))
     for i, parts in enumerate(CAPTION):
-        spans = "".join('<tspan fill="%s">%s</tspan>' % (c, s.replace("&", "&amp;"))
-                        for s, c in parts)
+        # coloured words as spans inside one run of text: the spaces around
+        # them stay part of the plain text, which every renderer keeps
+        body = "".join(escape(p) if isinstance(p, str) else
+                       '<tspan fill="%s">%s</tspan>' % (p[1], escape(p[0])) for p in parts)
         doc.add('<text x="%s" y="%d" font-family="%s" font-size="11" font-weight="bold" '
-                'text-anchor="middle">%s</text>' % (w / 2.0, 17 + 15 * i, FONT, spans))
+                'text-anchor="middle" fill="%s">%s</text>'
+                % (w / 2.0, 17 + 15 * i, FONT, CAPTION_INK, body))
     return doc.render()
 
 
@@ -344,12 +356,12 @@ def splash_svg():
                       r=0.6)
     doc.add(rect(0, 0, w, h, fill=band))
     doc.add(rays(w / 2.0, 36, (0, 0, w, h), 56, "#ffd84a", 0.16))
-    doc.add(rect(0, 0, w, h, fill="none", stroke=chrome(doc), stroke_width=4))
+    doc.add(rect(2, 2, w - 4, h - 4, fill="none", stroke=chrome(doc), stroke_width=4))
     doc.add(bulbs(12, 8, 120, 8, 8))
     doc.add(bulbs(348, 8, 456, 8, 8))
     doc.add(bulbs(12, 52, 120, 52, 8))
     doc.add(bulbs(348, 52, 456, 52, 8))
-    doc.add(glow(w / 2.0, 32, 110, "#ffcc40", layers=5, peak=0.3))
+    doc.add(glow(w / 2.0, 30, 120, "#ffcc40", layers=5, peak=0.3, ry=26))
     doc.add(logo(doc, w / 2.0, 44, 38))
     doc.add(outlined_text(66, 36, "25p PLAY", 12, "#ffffff", [("#3a0010", 3)]))
     doc.add(outlined_text(402, 36, "\u00a325 JACKPOT", 12, "#ffe66a", [("#3a0010", 3)]))
@@ -359,7 +371,7 @@ def splash_svg():
 def _window_back(doc, w, h):
     back = doc.linear([(0, "#22104a"), (0.6, "#100626"), (1, "#07020f")], 0, 0, 0, 1)
     doc.add(rect(0, 0, w, h, fill=back))
-    doc.add(rays(w * 0.5, h * 1.1, (0, 0, w, h), 40, "#7a3ac8", 0.06))
+    doc.add(rays(w * 0.5, h - 1, (0, 0, w, h), 40, "#7a3ac8", 0.06))
     doc.add(rect(1.5, 1.5, w - 3, h - 3, rx=6, fill="none", stroke=chrome(doc),
                  stroke_width=3))
 

@@ -155,12 +155,16 @@ def rounded_rect_path(x, y, w, h, r):
                 x + r, r, r, x, y + h - r, y + r, r, r, x + r, y)))
 
 
-def glow(cx, cy, r, colour, layers=6, peak=0.35, **_):
-    """A soft halo: concentric translucent discs, faint at the rim."""
+def glow(cx, cy, r, colour, layers=6, peak=0.35, ry=None):
+    """A soft halo: concentric translucent discs (or ellipses), faint at the rim."""
     out = []
     for i in range(layers):
-        rr = r * (1 - i / float(layers))
-        out.append(circle(cx, cy, rr, fill=colour, fill_opacity=peak / layers * 1.6))
+        k = 1 - i / float(layers)
+        op = peak / layers * 1.6
+        if ry is None:
+            out.append(circle(cx, cy, r * k, fill=colour, fill_opacity=op))
+        else:
+            out.append(ellipse(cx, cy, r * k, ry * k, fill=colour, fill_opacity=op))
     return "".join(out)
 
 

@@ -5,8 +5,7 @@ one third of a reel window gives it, so the same fragment serves the reel
 windows, the spin frames, the pay-table strip and the streak lamps.
 """
 
-from svgkit import (FONT, circle, ellipse, group, line, outlined_text, path,
-                    poly, rect, text, translate)
+from svgkit import circle, ellipse, group, outlined_text, path, poly, rect, translate
 
 # Position on the strip -> (picture name, above, on the line, below).
 # Read down the middle column and it is the strip itself, so a nudge (one
@@ -115,7 +114,6 @@ def melon(doc):
                        cx=0.5, cy=0.0, r=1.0, fx=0.5, fy=0.05)
     # slice: flat cut face on top, curved rind below, turned a little for life
     out = [
-        ellipse(0, 33, 38, 3.5, fill="#000000", fill_opacity=0.16),
         path("M-44,-14 A44,44 0 0 0 44,-14 Z", fill=rind, stroke="#0a300c",
              stroke_width=2, stroke_linejoin="round"),
     ]
@@ -138,7 +136,8 @@ def melon(doc):
         out.append(circle(sx - 0.6, sy - 1.2, 0.7, fill="#ffffff", fill_opacity=0.6))
     out.append(path("M-30,-6 A32,32 0 0 0 -12,14", fill="none", stroke="#ffffff",
                     stroke_width=2, stroke_opacity=0.3, stroke_linecap="round"))
-    return group(out, transform="translate(0,6) rotate(-8)")
+    return (ellipse(0, 35, 38, 3.5, fill="#000000", fill_opacity=0.16)
+            + group(out, transform="translate(0,6) rotate(-8)"))
 
 
 def pound(doc):
@@ -285,37 +284,63 @@ def reel_window(doc, above, middle, below):
     ])
 
 
+# How each symbol smears when the reel is moving too fast to see it: columns
+# of colour (offset from the centre, width, colour, strength) that follow the
+# symbol's vertical structure, so a blurred cherry still reads red and green.
+SMEAR = {
+    "cherry": ((-17, 30, "#d8101e", 0.55), (16, 30, "#c80c1a", 0.55),
+               (-4, 3, "#2f7a1a", 0.6), (12, 3, "#2f7a1a", 0.6), (24, 10, "#4fb03a", 0.3)),
+    "bell": ((0, 62, "#e8a800", 0.5), (-14, 8, "#fff2a8", 0.45), (0, 78, "#b07800", 0.18)),
+    "melon": ((0, 84, "#1f7a1c", 0.45), (0, 70, "#f0283a", 0.5), (-10, 2, "#1a0a0a", 0.5),
+              (8, 2, "#1a0a0a", 0.5)),
+    "pound": ((2, 40, "#e0201a", 0.55), (-16, 4, "#ffd21a", 0.55), (20, 4, "#ffd21a", 0.5)),
+    "gbar": ((0, 80, "#1d9a34", 0.35), (0, 36, "#ffffff", 0.3)),
+    "ybar": ((0, 80, "#f4cc10", 0.5), (0, 40, "#1a1a1a", 0.2)),
+    "rbar": ((0, 80, "#d41a1a", 0.55), (0, 40, "#ffffff", 0.3)),
+    "bseven": ((-4, 56, "#1c4fd8", 0.5), (-10, 6, "#ffffff", 0.4), (14, 6, "#ffffff", 0.3)),
+    "rseven": ((-4, 56, "#d81818", 0.5), (-10, 6, "#ffd21a", 0.45), (14, 6, "#ffd21a", 0.35)),
+    "blue": ((0, 66, "#1f56d8", 0.5), (0, 16, "#ffffff", 0.45), (-31, 4, "#e8ecf4", 0.5),
+             (31, 4, "#e8ecf4", 0.5)),
+    "red": ((0, 66, "#d21c22", 0.5), (0, 16, "#ffffff", 0.45), (-31, 4, "#f4e0c0", 0.5),
+            (31, 4, "#f4e0c0", 0.5)),
+}
+
+
 def spin_frame(doc, phase):
     """A reel in motion: the strip smeared downwards.
 
-    Each phase moves the strip a quarter of a symbol further, so showing the
-    four frames in turn reads as continuous movement.
+    Each phase moves the strip a third of a symbol further and starts at a
+    different point of the strip, so the four frames shown in turn never
+    settle into a recognisable picture.
     """
     cx = REEL_W / 2.0
     out = [reel_face(doc)]
-    shift = phase * SLOT / 4.0 + phase * 7
-    start = phase * 3
-    # faint colour rails: the symbols' colours drawn out into vertical streaks
-    for i in range(-1, 5):
-        name = STRIP[(start + i) % len(STRIP)]
-        col = SYMBOL_COLOUR[name]
-        y = i * SLOT + shift - SLOT * 0.5
-        streak = doc.linear([(0, col, 0), (0.5, col, 0.32), (1, col, 0)], 0, 0, 0, 1)
-        for dx, wd in ((-26, 10), (-6, 14), (16, 9), (30, 5)):
-            out.append(rect(cx + dx + (i * 5 + phase * 3) % 9 - 4, y - 20, wd, SLOT + 40,
-                            rx=wd / 2.0, fill=streak))
-    # ghost copies of each passing symbol, stretched and stacked = motion blur
+    shift = phase * SLOT / 3.0
+    start = phase * 5
+    reach = SLOT * 0.5 + 18        # a smear is longer than the symbol it comes from
     for i in range(-1, 5):
         name = STRIP[(start + i) % len(STRIP)]
         y = i * SLOT + shift - SLOT * 0.5
-        ghosts = []
-        for k in range(7):
-            dy = (k - 3) * 7
-            ghosts.append(symbol(doc, name, cx, y + dy, scale=(0.92, 1.25)))
-        out.append(group(ghosts, fill_opacity=0.13, stroke_opacity=0.1))
+        # kept inside the picture: QtSvg does not clip to the view box
+        top, bottom = max(0.0, y - reach), min(float(REEL_H), y + reach)
+        if bottom - top < 10:
+            continue
+        for dx, wd, col, peak in SMEAR[name]:
+            # the fade is laid over the whole smear, so one cut by the edge of
+            # the window simply ends there at the strength it has reached
+            grad = doc.linear([(0, col, 0), (0.5, col, peak), (1, col, 0)],
+                              0, y - reach, 0, y + reach, user=True)
+            out.append(rect(cx + dx - wd / 2.0, top, wd, bottom - top, rx=min(wd / 2.0, 8),
+                            fill=grad))
+            if wd >= 30:
+                # the symbol's dark outline smears into a fine line at each side
+                edge = doc.linear([(0, "#1a1020", 0), (0.5, "#1a1020", peak * 0.55),
+                                   (1, "#1a1020", 0)], 0, y - reach, 0, y + reach, user=True)
+                for ex in (cx + dx - wd / 2.0, cx + dx + wd / 2.0 - 1.6):
+                    out.append(rect(ex, top, 1.6, bottom - top, fill=edge))
     # speed lines
     for k in range(9):
-        y = (k * 29 + phase * 11) % REEL_H
+        y = (k * 29 + phase * 11) % (REEL_H - 2)
         out.append(rect(6, y, REEL_W - 12, 1.2, fill="#ffffff", fill_opacity=0.35))
     out.append(reel_shade(doc))
     return "".join(out)
