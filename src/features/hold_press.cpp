@@ -26,7 +26,9 @@ void show_bad_hold(Machine& m) {
   play_sound(m, QStringLiteral("badhold.wav"));
 }
 
-bool alike(Machine& m, int a, int b) { return is_like(line_symbol(m, a), line_symbol(m, b)); }
+bool alike(Machine& m, int a, int b) {
+  return is_like(line_symbol(m, a), line_symbol(m, b));
+}
 
 // Exactly reels a and b held, and they show like symbols.
 bool like_pair_held(Machine& m, int a, int b, int other) {
@@ -56,9 +58,15 @@ void press_hold(Machine& m, int reel) {
   }
 }
 
-void press_hold1(Machine& m) { press_hold(m, 1); }
-void press_hold2(Machine& m) { press_hold(m, 2); }
-void press_hold3(Machine& m) { press_hold(m, 3); }
+void press_hold1(Machine& m) {
+  press_hold(m, 1);
+}
+void press_hold2(Machine& m) {
+  press_hold(m, 2);
+}
+void press_hold3(Machine& m) {
+  press_hold(m, 3);
+}
 
 void check_pair_hold(Machine& m) {
   MachineState& s = m.state;

@@ -27,7 +27,9 @@ constexpr std::array<Image, 5> kLightPictures{Image::nudge1, Image::nudge2, Imag
 constexpr std::array<Image, 5> kRandomLight{Image::nudge5, Image::nudge3, Image::nudge4,
                                             Image::nudge2, Image::nudge1};
 
-bool in_count_range(int n) { return n >= 1 && n <= 5; }
+bool in_count_range(int n) {
+  return n >= 1 && n <= 5;
+}
 
 void put(Machine& m, const QString& text) {
   m.state.display_text = text;
@@ -134,7 +136,8 @@ void nudgetimer_Timer(Machine& m) {
     show(m, Control::nudgepanel, Image::nudge0);
   }
 
-  if (shows(m, Control::hold1, Image::holdpicdark) || shows(m, Control::hold1, Image::nudgepicdark)) {
+  if (shows(m, Control::hold1, Image::holdpicdark) ||
+      shows(m, Control::hold1, Image::nudgepicdark)) {
     show_on_hold_buttons(m, Image::nudgepiclight);
   } else if (shows(m, Control::hold1, Image::nudgepiclight)) {
     show_on_hold_buttons(m, Image::nudgepicdark);
@@ -164,8 +167,14 @@ void nudge_reel(Machine& m, int reel) {
   evaluate_win(m);
 }
 
-void nudge_reel1(Machine& m) { nudge_reel(m, 1); }
-void nudge_reel2(Machine& m) { nudge_reel(m, 2); }
-void nudge_reel3(Machine& m) { nudge_reel(m, 3); }
+void nudge_reel1(Machine& m) {
+  nudge_reel(m, 1);
+}
+void nudge_reel2(Machine& m) {
+  nudge_reel(m, 2);
+}
+void nudge_reel3(Machine& m) {
+  nudge_reel(m, 3);
+}
 
 }  // namespace zorvane

@@ -13,7 +13,9 @@ namespace zorvane {
 
 namespace {
 
-QString money(const Machine& m, float pounds) { return format_money(m.config.locale, pounds); }
+QString money(const Machine& m, float pounds) {
+  return format_money(m.config.locale, pounds);
+}
 
 void put(Machine& m, const QString& text) {
   m.state.display_text = text;
@@ -25,7 +27,9 @@ void show_slide(Machine& m, int gap) {
   put(m, money(m, m.state.bank) + QString(gap, u' ') + money(m, m.state.win_amount));
 }
 
-QString you_have_won() { return QStringLiteral("     YOU'VE WON "); }
+QString you_have_won() {
+  return QStringLiteral("     YOU'VE WON ");
+}
 
 // Slide positions of steps 65 to 72; the gap narrows towards the bank.
 constexpr int kSlideGaps[] = {11, 10, 9, 8, 7, 6, 5, 3};
@@ -84,7 +88,8 @@ void newbonuswin_Timer(Machine& m) {
         return;
       }
       if (step == 29) play_sound(m, QStringLiteral("bonuswin.wav"));
-      put(m, QStringLiteral("      %1p BONUS WIN").arg(pence_of(s.bonus_amount), 2, 10, QLatin1Char('0')));
+      put(m, QStringLiteral("      %1p BONUS WIN")
+                 .arg(pence_of(s.bonus_amount), 2, 10, QLatin1Char('0')));
     } else {
       put(m, QStringLiteral("          BONUS WIN"));
     }

@@ -42,36 +42,112 @@ Frame ilikeit_frame(int step) {
 
 // The typing frames of the two typed messages, step 1 first.
 constexpr std::array<const char*, 53> kDontHoldAnyTyping{
-    "       \\",           "       -",           "       /",           "       -",
-    "       D",            "       D\\",          "       D-",          "       D/",
-    "       D-",           "       DO",           "       DO\\",        "       DO-",
-    "       DO/",          "       DO-",          "       DON",         "       DON ",
-    "       DON\\",        "       DON-",         "       DON/",        "       DON-",
-    "       DONT",         "       DONT \\",      "       DONT -",      "       DONT /",
-    "       DONT -",       "       DONT H",       "       DONT H\\",    "       DONT H-",
-    "       DONT H/",      "       DONT H-",      "       DONT HO\\",   "       DONT HO-",
-    "       DONT HO/",     "       DONT HO-",     "       DONT HOL",    "       DONT HOL\\",
-    "       DONT HOL-",    "       DONT HOL/",    "       DONT HOL-",   "       DONT HOLD \\",
-    "       DONT HOLD -",  "       DONT HOLD /",  "       DONT HOLD -", "       DONT HOLD A",
-    "       DONT HOLD A\\", "       DONT HOLD A-", "       DONT HOLD A/", "       DONT HOLD A-",
-    "       DONT HOLD AN", "       DONT HOLD AN\\", "       DONT HOLD AN-", "       DONT HOLD AN/",
+    "       \\",
+    "       -",
+    "       /",
+    "       -",
+    "       D",
+    "       D\\",
+    "       D-",
+    "       D/",
+    "       D-",
+    "       DO",
+    "       DO\\",
+    "       DO-",
+    "       DO/",
+    "       DO-",
+    "       DON",
+    "       DON ",
+    "       DON\\",
+    "       DON-",
+    "       DON/",
+    "       DON-",
+    "       DONT",
+    "       DONT \\",
+    "       DONT -",
+    "       DONT /",
+    "       DONT -",
+    "       DONT H",
+    "       DONT H\\",
+    "       DONT H-",
+    "       DONT H/",
+    "       DONT H-",
+    "       DONT HO\\",
+    "       DONT HO-",
+    "       DONT HO/",
+    "       DONT HO-",
+    "       DONT HOL",
+    "       DONT HOL\\",
+    "       DONT HOL-",
+    "       DONT HOL/",
+    "       DONT HOL-",
+    "       DONT HOLD \\",
+    "       DONT HOLD -",
+    "       DONT HOLD /",
+    "       DONT HOLD -",
+    "       DONT HOLD A",
+    "       DONT HOLD A\\",
+    "       DONT HOLD A-",
+    "       DONT HOLD A/",
+    "       DONT HOLD A-",
+    "       DONT HOLD AN",
+    "       DONT HOLD AN\\",
+    "       DONT HOLD AN-",
+    "       DONT HOLD AN/",
     "       DONT HOLD AN-",
 };
 
 constexpr std::array<const char*, 50> kLetEmSpinTyping{
-    "       \\",          "       -",          "       /",          "       -",
-    "       L",           "       L\\",         "       L-",         "       L/",
-    "       L-",          "       LE",          "       LE\\",        "       LE-",
-    "       LE/",         "       LE-",         "       LET",         "       LET ",
-    "       LET \\",      "       LET -",       "       LET /",       "       LET -",
-    "       LET '",       "       LET '\\",     "       LET '-",      "       LET '/",
-    "       LET '-",      "       LET 'E",      "       LET 'E\\",    "       LET 'E-",
-    "       LET 'E/",     "       LET 'E-",     "       LET 'EM ",    "       LET 'EM \\",
-    "       LET 'EM -",   "       LET 'EM /",   "       LET 'EM -",   "       LET 'EM S",
-    "       LET 'EM S\\", "       LET 'EM S-",  "       LET 'EM S/",  "       LET 'EM S-",
-    "       LET 'EM SP",  "       LET 'EM SP\\", "       LET 'EM SP-", "       LET 'EM SP/",
-    "       LET 'EM SP-", "       LET 'EM SPI", "       LET 'EM SPI\\", "       LET 'EM SPI-",
-    "       LET 'EM SPI/", "       LET 'EM SPI-",
+    "       \\",
+    "       -",
+    "       /",
+    "       -",
+    "       L",
+    "       L\\",
+    "       L-",
+    "       L/",
+    "       L-",
+    "       LE",
+    "       LE\\",
+    "       LE-",
+    "       LE/",
+    "       LE-",
+    "       LET",
+    "       LET ",
+    "       LET \\",
+    "       LET -",
+    "       LET /",
+    "       LET -",
+    "       LET '",
+    "       LET '\\",
+    "       LET '-",
+    "       LET '/",
+    "       LET '-",
+    "       LET 'E",
+    "       LET 'E\\",
+    "       LET 'E-",
+    "       LET 'E/",
+    "       LET 'E-",
+    "       LET 'EM ",
+    "       LET 'EM \\",
+    "       LET 'EM -",
+    "       LET 'EM /",
+    "       LET 'EM -",
+    "       LET 'EM S",
+    "       LET 'EM S\\",
+    "       LET 'EM S-",
+    "       LET 'EM S/",
+    "       LET 'EM S-",
+    "       LET 'EM SP",
+    "       LET 'EM SP\\",
+    "       LET 'EM SP-",
+    "       LET 'EM SP/",
+    "       LET 'EM SP-",
+    "       LET 'EM SPI",
+    "       LET 'EM SPI\\",
+    "       LET 'EM SPI-",
+    "       LET 'EM SPI/",
+    "       LET 'EM SPI-",
 };
 
 // What each typed message needs beyond its frames.
@@ -83,13 +159,13 @@ struct TypedMessage {
   int whole_step;     // the full message appears and the blinking pace starts
   int first_blink;    // first blank step; blank on odd, message on even
   int last_blink;
-  int credit_step;    // the credit line comes back
+  int credit_step;  // the credit line comes back
 };
 
-constexpr TypedMessage kDontHoldAny{TimerId::dontholdany, kDontHoldAnyTyping.data(), 53,
-                                    "       DONT HOLD ANY", 54, 55, 70, 72};
-constexpr TypedMessage kLetEmSpin{TimerId::letemspin, kLetEmSpinTyping.data(), 50,
-                                  "       LET 'EM SPIN", 51, 53, 68, 70};
+constexpr TypedMessage kDontHoldAny{
+    TimerId::dontholdany, kDontHoldAnyTyping.data(), 53, "       DONT HOLD ANY", 54, 55, 70, 72};
+constexpr TypedMessage kLetEmSpin{
+    TimerId::letemspin, kLetEmSpinTyping.data(), 50, "       LET 'EM SPIN", 51, 53, 68, 70};
 
 void set_text(Machine& m, const Frame& frame) {
   if (frame.text != nullptr) m.state.display_text = QLatin1String(frame.text);
@@ -134,9 +210,13 @@ void ilikeit_Timer(Machine& m) {
   }
 }
 
-void dontholdany_Timer(Machine& m) { typed_message_tick(m, kDontHoldAny); }
+void dontholdany_Timer(Machine& m) {
+  typed_message_tick(m, kDontHoldAny);
+}
 
-void letemspin_Timer(Machine& m) { typed_message_tick(m, kLetEmSpin); }
+void letemspin_Timer(Machine& m) {
+  typed_message_tick(m, kLetEmSpin);
+}
 
 void start_message_animation(Machine& m, TimerId animation) {
   bool interrupted = false;

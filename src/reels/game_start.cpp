@@ -12,7 +12,9 @@ namespace zorvane {
 
 namespace {
 
-bool is_true(const QString& flag) { return flag == QLatin1String("true"); }
+bool is_true(const QString& flag) {
+  return flag == QLatin1String("true");
+}
 
 void apply_pair_hold_rule(Machine& m) {
   const int count = held_count(m);
@@ -62,7 +64,9 @@ void copy_reel(Machine& m, int from, int to) {
   streak_lamp(m, to) = streak_lamp(m, from);
 }
 
-bool pair(Machine& m, int a, int b) { return is_like(line_symbol(m, a), line_symbol(m, b)); }
+bool pair(Machine& m, int a, int b) {
+  return is_like(line_symbol(m, a), line_symbol(m, b));
+}
 
 }  // namespace
 

@@ -43,7 +43,9 @@ void show_frames(Machine& m, int first_reel, int step) {
   }
 }
 
-bool is_true(const QString& flag) { return flag == QLatin1String("true"); }
+bool is_true(const QString& flag) {
+  return flag == QLatin1String("true");
+}
 
 void stop_turning(Machine& m, int reel) {
   MachineState& s = m.state;
@@ -93,8 +95,14 @@ void reelspin_tick(Machine& m, int reel) {
 
 }  // namespace
 
-void reelspin1_Timer(Machine& m) { reelspin_tick(m, 1); }
-void reelspin2_Timer(Machine& m) { reelspin_tick(m, 2); }
-void reelspin3_Timer(Machine& m) { reelspin_tick(m, 3); }
+void reelspin1_Timer(Machine& m) {
+  reelspin_tick(m, 1);
+}
+void reelspin2_Timer(Machine& m) {
+  reelspin_tick(m, 2);
+}
+void reelspin3_Timer(Machine& m) {
+  reelspin_tick(m, 3);
+}
 
 }  // namespace zorvane

@@ -145,8 +145,14 @@ void match_reel(Machine& m, int reel) {
   }
 }
 
-void match_reel1(Machine& m) { match_reel(m, 1); }
-void match_reel2(Machine& m) { match_reel(m, 2); }
-void match_reel3(Machine& m) { match_reel(m, 3); }
+void match_reel1(Machine& m) {
+  match_reel(m, 1);
+}
+void match_reel2(Machine& m) {
+  match_reel(m, 2);
+}
+void match_reel3(Machine& m) {
+  match_reel(m, 3);
+}
 
 }  // namespace zorvane

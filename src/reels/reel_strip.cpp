@@ -24,7 +24,8 @@ void show_reel(Machine& m, int reel) {
   if (!is_strip_position(position)) return;
   const StripPosition& entry = kStrip[static_cast<std::size_t>(position - 1)];
   show(m, reel_control(reel), entry.picture);
-  line_symbol(m, reel) = QLatin1String(entry.symbol.data(), static_cast<qsizetype>(entry.symbol.size()));
+  line_symbol(m, reel) =
+      QLatin1String(entry.symbol.data(), static_cast<qsizetype>(entry.symbol.size()));
   if (!entry.streak_lamp.empty()) {
     streak_lamp(m, reel) =
         QLatin1String(entry.streak_lamp.data(), static_cast<qsizetype>(entry.streak_lamp.size()));
@@ -35,6 +36,8 @@ void draw_reels(Machine& m) {
   for (int reel = 1; reel <= 3; ++reel) show_reel(m, reel);
 }
 
-bool is_like(const QString& a, const QString& b) { return a.right(3) == b.right(3); }
+bool is_like(const QString& a, const QString& b) {
+  return a.right(3) == b.right(3);
+}
 
 }  // namespace zorvane

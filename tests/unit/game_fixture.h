@@ -1,6 +1,7 @@
 #pragma once
 
 #include "machine_fixture.h"
+#include "money/cash_ladder.h"
 #include "reels/reel_strip.h"
 
 namespace zorvane::testing {
@@ -28,6 +29,11 @@ class GameTest : public MachineTest {
     m.timers.disable(TimerId::Timer1);
     set_enabled(m, Control::start, true);
     for (int lamp = 1; lamp <= 9; ++lamp) show(m, grid_control(lamp), Image::slight);
+    for (int reel = 1; reel <= 3; ++reel) show(m, hold_control(reel), Image::holdpicdark);
+    light_cash_lamps(m);
+    show(m, Control::nudgepanel, Image::nudge0);
+    show(m, Control::nudgenow, Image::nudgenowpiclight);
+    show(m, Control::start, Image::startpicdark);
     out.sounds.clear();
     out.pictures.clear();
   }
@@ -80,7 +86,9 @@ class GameTest : public MachineTest {
     return 0;
   }
 
-  int sound_count(const char* file) const { return static_cast<int>(out.sounds.count(QLatin1String(file))); }
+  int sound_count(const char* file) const {
+    return static_cast<int>(out.sounds.count(QLatin1String(file)));
+  }
 };
 
 }  // namespace zorvane::testing

@@ -33,9 +33,9 @@ TEST_F(ReelSpinTest, SpinLengthFollowsTheReelSpeed) {
   };
   // Positions 5, 6, 7 (cherry, melon, pound) pay nothing; then no hold offer
   // and no nudges.
-  for (const Case c : {Case{1, 1, {200, 400, 600}}, Case{2, 1, {400, 800, 1200}},
-                       Case{7, 1, {400, 800, 1200}}, Case{-1, 1, {400, 800, 1200}},
-                       Case{1, 0, {250, 450, 650}}}) {
+  for (const Case c :
+       {Case{1, 1, {200, 400, 600}}, Case{2, 1, {400, 800, 1200}}, Case{7, 1, {400, 800, 1200}},
+        Case{-1, 1, {400, 800, 1200}}, Case{1, 0, {250, 450, 650}}}) {
     m.state.reel_speed = c.speed;
     m.state.anim_step = c.anim_step;
     draws({5, 6, 7, 2, 2});
