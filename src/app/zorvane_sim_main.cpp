@@ -2,11 +2,14 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTextStream>
 #include <chrono>
 #include <fstream>
 #include <iostream>
 
+#include "core/data_folder.h"
+#include "money/currency.h"
 #include "sim/script_runner.h"
 
 namespace {
@@ -21,14 +24,24 @@ int run_script(const QStringList& arguments) {
   parser.setApplicationDescription(QStringLiteral("Runs a Zorvane script in virtual time."));
   parser.addHelpOption();
   parser.addPositionalArgument(QStringLiteral("script"), QStringLiteral("The script file to run."));
-  const QCommandLineOption trace({QStringLiteral("trace")},
-                                 QStringLiteral("Write the trace to FILE, or to standard output for -."),
-                                 QStringLiteral("FILE"));
-  const QCommandLineOption seed({QStringLiteral("seed")},
-                                QStringLiteral("Seed the random generator with N (default: the clock)."),
-                                QStringLiteral("N"));
+  const QCommandLineOption trace(
+      {QStringLiteral("trace")},
+      QStringLiteral("Write the trace to FILE, or to standard output for -."),
+      QStringLiteral("FILE"));
+  const QCommandLineOption seed(
+      {QStringLiteral("seed")},
+      QStringLiteral("Seed the random generator with N (default: the clock)."),
+      QStringLiteral("N"));
+  const QCommandLineOption data_dir({QStringLiteral("data-dir")},
+                                    QStringLiteral("Keep game.dat and hscore.dat in DIR."),
+                                    QStringLiteral("DIR"));
+  const QCommandLineOption locale(
+      {QStringLiteral("locale")},
+      QStringLiteral("Show money in the currency format of NAME (en_GB)."), QStringLiteral("NAME"));
   parser.addOption(trace);
   parser.addOption(seed);
+  parser.addOption(data_dir);
+  parser.addOption(locale);
   if (!parser.parse(arguments)) return fail_usage(parser.errorText());
   if (parser.isSet(QStringLiteral("help"))) {
     QTextStream(stdout) << parser.helpText();
@@ -44,14 +57,34 @@ int run_script(const QStringList& arguments) {
     options.seed = parser.value(seed).toULongLong(&ok);
     if (!ok) return fail_usage(QStringLiteral("--seed takes a whole number from 0"));
   } else {
-    options.seed = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    options.seed =
+        static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
   }
+
+  if (parser.isSet(locale)) {
+    const QString name = parser.value(locale);
+    const QLocale chosen(name);
+    // An unknown name comes back as the C locale; say so instead of quietly
+    // showing pounds.
+    if (chosen == QLocale::c() && name != QLatin1String("C") && name != QLatin1String("POSIX")) {
+      return fail_usage(QStringLiteral("unknown locale %1").arg(name));
+    }
+  }
+  options.locale = zorvane::money_locale(parser.value(locale));
 
   QFile file(positional.at(1));
   if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-    return fail_usage(QStringLiteral("cannot read %1: %2").arg(file.fileName(), file.errorString()));
+    return fail_usage(
+        QStringLiteral("cannot read %1: %2").arg(file.fileName(), file.errorString()));
   }
   const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+
+  const zorvane::DataFolder folder = zorvane::resolve_data_folder(
+      {parser.value(data_dir), qEnvironmentVariable("ZORVANE_DATA_DIR"),
+       QCoreApplication::applicationDirPath(),
+       QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)});
+  if (!folder.ok()) return fail_usage(folder.error);
+  options.data_dir = folder.path;
 
   std::ofstream trace_file;
   std::ostream* trace_stream = nullptr;
@@ -81,7 +114,8 @@ int main(int argc, char* argv[]) {
   QCoreApplication::setApplicationVersion(QStringLiteral(ZORVANE_VERSION));
   const QStringList arguments = QCoreApplication::arguments();
   const QString usage = QStringLiteral(
-      "usage: zorvane-sim script FILE [--trace OUT|-] [--seed N]\n");
+      "usage: zorvane-sim script FILE [--data-dir DIR] [--seed N] [--trace OUT|-] "
+      "[--locale NAME]\n");
   if (arguments.size() < 2 || arguments.at(1) == QLatin1String("--help") ||
       arguments.at(1) == QLatin1String("-h")) {
     QTextStream(arguments.size() < 2 ? stderr : stdout) << usage;

@@ -12,6 +12,8 @@
 
 namespace zorvane {
 
+class Storage;
+
 struct MachineConfig {
   // The folder that holds the program; the sound cues lie in its `sounds`.
   QString program_dir;
@@ -30,6 +32,9 @@ struct Machine {
   Outputs& out;
   RandomSource& random;
   MachineConfig config;
+  // Where game.dat and hscore.dat are kept; the driver points it at its
+  // data folder. Without one, saving fails and says so.
+  Storage* storage = nullptr;
 };
 
 using TimerHandler = void (*)(Machine&);

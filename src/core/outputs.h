@@ -46,6 +46,8 @@ class Outputs {
   virtual void show_window(SideWindow /*window*/) {}
   virtual void hide_window(SideWindow /*window*/) {}
   virtual void open_help() {}
+  // The splash has had its time: the machine window loads and shows.
+  virtual void splash_finished() {}
   // The program ends; nothing after this call reaches the player.
   virtual void end_program() {}
 };

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "core/machine.h"
+#include "core/save_and_exit.h"
+#include "money/new_game.h"
+#include "money/transfer.h"
 
 namespace zorvane {
 
@@ -23,6 +26,15 @@ void show_option_checks(Machine& m) {
 
 void menu_command(Machine& m, MenuCommand command) {
   switch (command) {
+    case MenuCommand::newgame:
+      new_game(m);
+      break;
+    case MenuCommand::inscoinmenu:
+      transfer_to_credits(m);
+      break;
+    case MenuCommand::exgam:
+      save_and_exit(m);
+      break;
     case MenuCommand::soundon:
       m.state.sound_setting = QStringLiteral("on");
       show_option_checks(m);

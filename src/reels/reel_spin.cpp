@@ -6,41 +6,17 @@
 #include "features/holds.h"
 #include "presentation/sound.h"
 #include "reels/reel_stop.h"
+#include "reels/spin_frames.h"
 
 namespace zorvane {
 
 namespace {
 
-// The spin frame of each reel by step 1 to 4 (steps 5 to 8 repeat them); the
-// reels turn one frame apart.
-constexpr std::array<std::array<Image, 3>, 4> kFramesFromReel1{{
-    {Image::effect1, Image::effect2, Image::effect3},
-    {Image::effect4, Image::effect1, Image::effect2},
-    {Image::effect3, Image::effect4, Image::effect1},
-    {Image::effect2, Image::effect3, Image::effect4},
-}};
-constexpr std::array<std::array<Image, 2>, 4> kFramesFromReel2{{
-    {Image::effect1, Image::effect2},
-    {Image::effect3, Image::effect4},
-    {Image::effect2, Image::effect3},
-    {Image::effect4, Image::effect1},
-}};
-constexpr std::array<Image, 4> kFramesOfReel3{Image::effect1, Image::effect2, Image::effect3,
-                                              Image::effect4};
-
 constexpr std::array<TimerId, 3> kSpinTimers{TimerId::reelspin1, TimerId::reelspin2,
                                              TimerId::reelspin3};
 
 void show_frames(Machine& m, int first_reel, int step) {
-  const auto row = static_cast<std::size_t>((step - 1) % 4);
-  for (int reel = first_reel; reel <= 3; ++reel) {
-    if (held(m, reel) != 0) continue;
-    const auto column = static_cast<std::size_t>(reel - first_reel);
-    const Image frame = first_reel == 1   ? kFramesFromReel1[row][column]
-                        : first_reel == 2 ? kFramesFromReel2[row][column]
-                                          : kFramesOfReel3[row];
-    show(m, reel_control(reel), frame);
-  }
+  show_spin_frames(m, first_reel, step, true);
 }
 
 bool is_true(const QString& flag) {

@@ -8,9 +8,13 @@ namespace zorvane::sim {
 
 namespace {
 
-[[noreturn]] void fail(const QString& reason) { throw ScriptError(reason.toStdString()); }
+[[noreturn]] void fail(const QString& reason) {
+  throw ScriptError(reason.toStdString());
+}
 
-QString quoted(const QString& s) { return QLatin1Char('\'') + s + QLatin1Char('\''); }
+QString quoted(const QString& s) {
+  return QLatin1Char('\'') + s + QLatin1Char('\'');
+}
 
 int64_t parse_count(const Token& t, const char* what) {
   bool ok = false;
@@ -33,7 +37,8 @@ void no_more(const std::vector<Token>& tokens, std::size_t from) {
 
 Control parse_control(const Token& t) {
   const QByteArray name = t.text.toLatin1();
-  if (const auto c = control_by_name(std::string_view(name.constData(), static_cast<std::size_t>(name.size())))) {
+  if (const auto c = control_by_name(
+          std::string_view(name.constData(), static_cast<std::size_t>(name.size())))) {
     return *c;
   }
   fail(QStringLiteral("unknown control %1").arg(quoted(t.text)));
@@ -55,7 +60,8 @@ UntilCommand parse_until(const std::vector<Token>& tokens) {
   } else if (kind.text == QLatin1String("timer")) {
     const Token& name = need(tokens, 2, "timer name");
     const QByteArray latin = name.text.toLatin1();
-    const auto timer = timer_by_name(std::string_view(latin.constData(), static_cast<std::size_t>(latin.size())));
+    const auto timer =
+        timer_by_name(std::string_view(latin.constData(), static_cast<std::size_t>(latin.size())));
     if (!timer) fail(QStringLiteral("unknown timer %1").arg(quoted(name.text)));
     const Token& state = need(tokens, 3, "on or off");
     if (state.text != QLatin1String("on") && state.text != QLatin1String("off")) {
@@ -70,7 +76,8 @@ UntilCommand parse_until(const std::vector<Token>& tokens) {
   }
   QStringList words;
   for (std::size_t i = 1; i < next && i < tokens.size(); ++i) {
-    words << (tokens[i].quoted ? QLatin1Char('"') + tokens[i].text + QLatin1Char('"') : tokens[i].text);
+    words << (tokens[i].quoted ? QLatin1Char('"') + tokens[i].text + QLatin1Char('"')
+                               : tokens[i].text);
   }
   until.description = words.join(QLatin1Char(' '));
   if (next < tokens.size()) {
@@ -89,14 +96,18 @@ SetCommand parse_set(const std::vector<Token>& tokens) {
     if (!name.endsWith(QLatin1Char(']'))) fail(QStringLiteral("bad index in %1").arg(quoted(name)));
     bool ok = false;
     index = name.mid(open + 1, name.size() - open - 2).toInt(&ok);
-    if (!ok || index < 1 || index > 10) fail(QStringLiteral("the entry in %1 must be 1 to 10").arg(quoted(name)));
+    if (!ok || index < 1 || index > 10)
+      fail(QStringLiteral("the entry in %1 must be 1 to 10").arg(quoted(name)));
     name.truncate(open);
   }
   const QByteArray latin = name.toLatin1();
-  const StateField* field = state_field(std::string_view(latin.constData(), static_cast<std::size_t>(latin.size())));
-  if (target.quoted || field == nullptr) fail(QStringLiteral("unknown variable %1").arg(quoted(target.text)));
-  const bool is_list = std::holds_alternative<std::array<float, 10> MachineState::*>(field->member) ||
-                       std::holds_alternative<std::array<QString, 10> MachineState::*>(field->member);
+  const StateField* field =
+      state_field(std::string_view(latin.constData(), static_cast<std::size_t>(latin.size())));
+  if (target.quoted || field == nullptr)
+    fail(QStringLiteral("unknown variable %1").arg(quoted(target.text)));
+  const bool is_list =
+      std::holds_alternative<std::array<float, 10> MachineState::*>(field->member) ||
+      std::holds_alternative<std::array<QString, 10> MachineState::*>(field->member);
   if (is_list != (index != 0)) {
     fail(is_list ? QStringLiteral("%1 needs an entry, as in %1[1]").arg(name)
                  : QStringLiteral("%1 has no entries").arg(name));
@@ -105,16 +116,19 @@ SetCommand parse_set(const std::vector<Token>& tokens) {
   no_more(tokens, 3);
 
   SetCommand set{field, index, {}};
-  const bool is_text = std::holds_alternative<QString MachineState::*>(field->member) ||
-                       std::holds_alternative<std::array<QString, 10> MachineState::*>(field->member);
+  const bool is_text =
+      std::holds_alternative<QString MachineState::*>(field->member) ||
+      std::holds_alternative<std::array<QString, 10> MachineState::*>(field->member);
   if (is_text) {
     if (!value.quoted) fail(QStringLiteral("the text for %1 must be in double quotes").arg(name));
     set.value = value.text;
   } else if (std::holds_alternative<int16_t MachineState::*>(field->member)) {
     bool ok = false;
     const int v = value.text.toInt(&ok);
-    if (value.quoted || !ok || v < std::numeric_limits<int16_t>::min() || v > std::numeric_limits<int16_t>::max()) {
-      fail(QStringLiteral("%1 takes a whole number from -32768 to 32767, not %2").arg(name, quoted(value.text)));
+    if (value.quoted || !ok || v < std::numeric_limits<int16_t>::min() ||
+        v > std::numeric_limits<int16_t>::max()) {
+      fail(QStringLiteral("%1 takes a whole number from -32768 to 32767, not %2")
+               .arg(name, quoted(value.text)));
     }
     set.value = static_cast<int16_t>(v);
   } else {
@@ -206,10 +220,32 @@ std::optional<Command> parse_line(const QString& line) {
   if (verb.text == QLatin1String("menu")) {
     const Token& item = need(tokens, 1, "menu item");
     const QByteArray latin = item.text.toLatin1();
-    const auto command = menu_command_by_name(std::string_view(latin.constData(), static_cast<std::size_t>(latin.size())));
-    if (item.quoted || !command) fail(QStringLiteral("unknown menu item %1").arg(quoted(item.text)));
+    const auto command = menu_command_by_name(
+        std::string_view(latin.constData(), static_cast<std::size_t>(latin.size())));
+    if (item.quoted || !command)
+      fail(QStringLiteral("unknown menu item %1").arg(quoted(item.text)));
     no_more(tokens, 2);
     return MenuItemCommand{*command};
+  }
+  if (verb.text == QLatin1String("key")) {
+    const Token& code = need(tokens, 1, "key code");
+    bool ok = false;
+    const int value = code.text.toInt(&ok);
+    if (code.quoted || !ok || value < 0 || value > 255) {
+      fail(QStringLiteral("a key code is a whole number from 0 to 255, not %1")
+               .arg(quoted(code.text)));
+    }
+    no_more(tokens, 2);
+    return KeyCommand{value};
+  }
+  if (verb.text == QLatin1String("answer")) {
+    const Token& answer = need(tokens, 1, "yes or no");
+    if (answer.quoted ||
+        (answer.text != QLatin1String("yes") && answer.text != QLatin1String("no"))) {
+      fail(QStringLiteral("expected yes or no, not %1").arg(quoted(answer.text)));
+    }
+    no_more(tokens, 2);
+    return AnswerCommand{answer.text == QLatin1String("yes")};
   }
   if (verb.text == QLatin1String("dump")) {
     no_more(tokens, 1);

@@ -57,8 +57,17 @@ struct MenuItemCommand {
   MenuCommand command;
 };
 
+struct KeyCommand {
+  int code;
+};
+
+// The answer to the next Yes/No question.
+struct AnswerCommand {
+  bool yes;
+};
+
 using Command = std::variant<WaitCommand, UntilCommand, SetCommand, DrawsCommand, DumpCommand,
-                             ClickCommand, MenuItemCommand>;
+                             ClickCommand, MenuItemCommand, KeyCommand, AnswerCommand>;
 
 // Splits a line into words; a double-quoted word may hold spaces and the
 // escapes \" and \\. `#` outside quotes starts a comment.

@@ -1,7 +1,15 @@
 #include "sim/script_runner.h"
 
+#include <QDateTime>
+
+#include "core/data_folder.h"
+#include "core/memory_storage.h"
+#include "core/saved_files.h"
+#include "core/splash.h"
+#include "core/start_up.h"
 #include "presentation/display.h"
 #include "presentation/input.h"
+#include "presentation/keyboard.h"
 #include "presentation/menu_commands.h"
 #include "sim/script_parser.h"
 
@@ -25,23 +33,41 @@ bool holds(const Machine& m, const UntilCommand& c) {
   return false;
 }
 
+std::unique_ptr<Storage> make_storage(const QString& data_dir) {
+  if (data_dir.isEmpty()) return std::make_unique<MemoryStorage>();
+  return std::make_unique<DataFolderStorage>(data_dir, &QDateTime::currentDateTime);
+}
+
 }  // namespace
 
 ScriptRunner::ScriptRunner(const ScriptOptions& options, std::ostream* trace)
-    : trace_(trace), random_(options.seed), machine_(trace_, random_, MachineConfig{options.program_dir}) {
+    : trace_(trace),
+      random_(options.seed),
+      storage_(make_storage(options.data_dir)),
+      machine_(trace_, random_, MachineConfig{options.program_dir, options.locale}) {
   trace_.attach(&machine_);
-  // The run begins as the machine window loads; the splash is already gone.
+  machine_.storage = storage_.get();
+  // The run begins as the machine window loads: the splash has set what it
+  // sets and is gone.
+  Software_Form_Load(machine_);
   machine_.timers.disable(TimerId::Timer1);
+  const SavedValues saved = read_saved_files(machine_);
+  Form_Load(machine_, saved.game, saved.scores);
 }
 
-void ScriptRunner::execute(const WaitCommand& c) { advance_to(machine_, machine_.timers.now() + c.ms); }
+void ScriptRunner::execute(const WaitCommand& c) {
+  const int64_t deadline = machine_.timers.now() + c.ms;
+  // Nothing runs once the program has ended.
+  while (!trace_.program_ended() && run_next_tick(machine_, deadline)) {
+  }
+}
 
 bool ScriptRunner::execute(const UntilCommand& c) {
   const int64_t deadline = machine_.timers.now() + c.within_ms;
   if (holds(machine_, c)) return true;
   // Tick by tick, so the run stops at the very tick the condition holds.
   while (run_next_tick(machine_, deadline)) {
-    if (holds(machine_, c)) return true;
+    if (holds(machine_, c) || trace_.program_ended()) return true;
   }
   return false;
 }
@@ -51,9 +77,11 @@ void ScriptRunner::execute(const SetCommand& c) {
       [&](auto member) {
         using Member = std::remove_cvref_t<decltype(machine_.state.*member)>;
         if constexpr (std::is_same_v<Member, std::array<float, 10>>) {
-          (machine_.state.*member)[static_cast<std::size_t>(c.index - 1)] = std::get<float>(c.value);
+          (machine_.state.*member)[static_cast<std::size_t>(c.index - 1)] =
+              std::get<float>(c.value);
         } else if constexpr (std::is_same_v<Member, std::array<QString, 10>>) {
-          (machine_.state.*member)[static_cast<std::size_t>(c.index - 1)] = std::get<QString>(c.value);
+          (machine_.state.*member)[static_cast<std::size_t>(c.index - 1)] =
+              std::get<QString>(c.value);
         } else {
           machine_.state.*member = std::get<Member>(c.value);
         }
@@ -88,12 +116,17 @@ int ScriptRunner::run(const QStringList& lines) {
               click(machine_, c.control);
             } else if constexpr (std::is_same_v<C, MenuItemCommand>) {
               menu_command(machine_, c.command);
+            } else if constexpr (std::is_same_v<C, KeyCommand>) {
+              Form_KeyDown(machine_, c.code);
+            } else if constexpr (std::is_same_v<C, AnswerCommand>) {
+              trace_.queue_answer(c.yes);
             } else {
               execute(c);
             }
           },
           *command);
       if (!ok) return 1;
+      if (trace_.program_ended()) return 0;
     } catch (const ScriptError& e) {
       error_ = where + QString::fromStdString(e.what());
       return 2;

@@ -8,18 +8,24 @@
 
 #include "core/machine.h"
 #include "core/random_source.h"
+#include "core/storage.h"
+#include "sim/script_outputs.h"
 #include "sim/script_parser.h"
-#include "sim/trace_writer.h"
 
 namespace zorvane::sim {
 
 struct ScriptOptions {
   uint64_t seed = 1;
   QString program_dir;
+  // The folder of game.dat and hscore.dat; empty keeps the files in memory,
+  // so the machine starts fresh and leaves nothing behind.
+  QString data_dir;
+  QLocale locale = QLocale(QLocale::English, QLocale::UnitedKingdom);
 };
 
-// Runs a script against one machine in virtual time. Exit codes: 0 when every
-// line ran, 1 when an `until` never held, 2 for a line that cannot run.
+// Runs a script against one machine in virtual time, from the moment the
+// machine window loads. Exit codes: 0 when every line ran or the program
+// ended, 1 when an `until` never held, 2 for a line that cannot run.
 class ScriptRunner {
  public:
   ScriptRunner(const ScriptOptions& options, std::ostream* trace);
@@ -35,8 +41,9 @@ class ScriptRunner {
   void execute(const SetCommand& c);
   void execute(const DrawsCommand& c);
 
-  TraceWriter trace_;
+  ScriptOutputs trace_;
   QueuedRandom random_;
+  std::unique_ptr<Storage> storage_;
   Machine machine_;
   QString error_;
 };

@@ -7,7 +7,9 @@
 
 namespace zorvane::sim {
 
-int64_t TraceWriter::now() const { return machine_ ? machine_->timers.now() : 0; }
+int64_t TraceWriter::now() const {
+  return machine_ ? machine_->timers.now() : 0;
+}
 
 void TraceWriter::write(const std::string& line) {
   if (!stream_) return;
@@ -17,7 +19,10 @@ void TraceWriter::write(const std::string& line) {
 void TraceWriter::picture_changed(Control c, Image image) {
   if (!tracing()) return;
   JsonObject e;
-  e.add("t", now()).add("ev", "picture").add("control", control_name(c)).add("image", image_name(image));
+  e.add("t", now())
+      .add("ev", "picture")
+      .add("control", control_name(c))
+      .add("image", image_name(image));
   write(e.str());
 }
 
@@ -40,6 +45,41 @@ void TraceWriter::play_sound(const QString& file, const QString& /*path*/) {
   if (!tracing()) return;
   JsonObject e;
   e.add("t", now()).add("ev", "sound").add("file", file);
+  write(e.str());
+}
+
+void TraceWriter::message(MessageKind kind, const QString& /*caption*/, const QString& text) {
+  if (!tracing()) return;
+  JsonObject e;
+  e.add("t", now()).add("ev", "message").add("kind", message_kind_name(kind)).add("text", text);
+  write(e.str());
+}
+
+void TraceWriter::question(const QString& text, bool answer) {
+  if (!tracing()) return;
+  JsonObject e;
+  e.add("t", now()).add("ev", "question").add("text", text).add("answer", answer ? "yes" : "no");
+  write(e.str());
+}
+
+void TraceWriter::show_window(SideWindow window) {
+  if (!tracing()) return;
+  JsonObject e;
+  e.add("t", now()).add("ev", "window").add("name", side_window_name(window)).add("shown", true);
+  write(e.str());
+}
+
+void TraceWriter::hide_window(SideWindow window) {
+  if (!tracing()) return;
+  JsonObject e;
+  e.add("t", now()).add("ev", "window").add("name", side_window_name(window)).add("shown", false);
+  write(e.str());
+}
+
+void TraceWriter::end_program() {
+  if (!tracing()) return;
+  JsonObject e;
+  e.add("t", now()).add("ev", "exit");
   write(e.str());
 }
 

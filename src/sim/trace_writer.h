@@ -25,13 +25,22 @@ class TraceWriter : public Outputs {
   void display_refreshed(const QString& text,
                          const std::array<Image, kDisplayCells>& cells) override;
   void play_sound(const QString& file, const QString& path) override;
+  void message(MessageKind kind, const QString& caption, const QString& text) override;
+  void show_window(SideWindow window) override;
+  void hide_window(SideWindow window) override;
+  void end_program() override;
+
+  // A `question` event: the Yes/No question and the answer it was given.
+  void question(const QString& text, bool answer);
 
   // A `state` event with everything the machine holds.
   void dump();
 
  protected:
   void write(const std::string& line);
-  int64_t now() const;
+  // The stamp of each event: the machine's virtual time, unless a driver
+  // running on another clock says otherwise.
+  virtual int64_t now() const;
 
  private:
   std::ostream* stream_;

@@ -24,11 +24,22 @@ class RecordingOutputs : public Outputs {
     sound_paths << path;
   }
 
+  void message(MessageKind kind, const QString&, const QString& text) override {
+    messages.push_back({kind, text});
+  }
+  void show_window(SideWindow window) override { windows_shown.push_back(window); }
+  void end_program() override { ++program_ends; }
+  void splash_finished() override { ++splash_ends; }
+
   std::vector<std::pair<Control, Image>> pictures;
   std::vector<std::pair<Control, bool>> enables;
   QStringList displays;
   QStringList sounds;
   QStringList sound_paths;
+  std::vector<std::pair<MessageKind, QString>> messages;
+  std::vector<SideWindow> windows_shown;
+  int program_ends = 0;
+  int splash_ends = 0;
 };
 
 // A machine with queued draws and a recording face; a test advances its

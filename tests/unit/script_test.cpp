@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "presentation/display.h"
+#include "sim/script_outputs.h"
 #include "sim/script_runner.h"
 
 namespace zorvane::sim {
@@ -16,7 +17,9 @@ struct ScriptResult {
 
 ScriptResult run_script(const QString& text) {
   std::ostringstream trace;
-  ScriptRunner runner(ScriptOptions{1, QStringLiteral("/opt/zorvane")}, &trace);
+  ScriptOptions options;
+  options.program_dir = QStringLiteral("/opt/zorvane");
+  ScriptRunner runner(options, &trace);
   const int code = runner.run(text.split(QLatin1Char('\n')));
   return {code, runner.error(), trace.str()};
 }
@@ -41,7 +44,8 @@ TEST(ScriptErrors, BadLinesStopWithTheirNumberAndReason) {
       {"set nosuch 1", "line 1: unknown variable 'nosuch'"},
       {"set drift \"1\"", "line 1: drift takes a number, not '1'"},
       {"set drift nan", "line 1: drift takes a number, not 'nan'"},
-      {"set reel_pos1 40000", "line 1: reel_pos1 takes a whole number from -32768 to 32767, not '40000'"},
+      {"set reel_pos1 40000",
+       "line 1: reel_pos1 takes a whole number from -32768 to 32767, not '40000'"},
       {"set sound_setting on", "line 1: the text for sound_setting must be in double quotes"},
       {"set hiscore_value 3", "line 1: hiscore_value needs an entry, as in hiscore_value[1]"},
       {"set hiscore_name[11] \"X\"", "line 1: the entry in 'hiscore_name[11]' must be 1 to 10"},
@@ -56,6 +60,10 @@ TEST(ScriptErrors, BadLinesStopWithTheirNumberAndReason) {
       {"set saved_text \"open", "line 1: a quoted text is not closed"},
       {"click d", "line 1: unknown control 'd'"},
       {"menu quit", "line 1: unknown menu item 'quit'"},
+      {"key 256", "line 1: a key code is a whole number from 0 to 255, not '256'"},
+      {"key", "line 1: missing key code"},
+      {"answer maybe", "line 1: expected yes or no, not 'maybe'"},
+      {"answer \"yes\"", "line 1: expected yes or no, not 'yes'"},
   };
   for (const Case& c : cases) {
     const ScriptResult r = run_script(QLatin1String(c.script));
@@ -67,22 +75,25 @@ TEST(ScriptErrors, BadLinesStopWithTheirNumberAndReason) {
 TEST(ScriptUntil, HoldsAtTheTickItBecomesTrue) {
   const ScriptResult r = run_script(QStringLiteral("until timer butflash off within 1000"));
   EXPECT_EQ(r.code, 1);
-  EXPECT_EQ(r.error, QStringLiteral("line 1: until timer butflash off did not hold within 1000 ms"));
+  EXPECT_EQ(r.error,
+            QStringLiteral("line 1: until timer butflash off did not hold within 1000 ms"));
 
-  const ScriptResult ok = run_script(QStringLiteral("until timer butflash on\nuntil disabled start\ndump"));
+  const ScriptResult ok =
+      run_script(QStringLiteral("until timer butflash on\nuntil disabled start\ndump"));
   EXPECT_EQ(ok.code, 0) << ok.error.toStdString();
   EXPECT_NE(ok.trace.find("{\"t\":0,\"ev\":\"state\""), std::string::npos);
 }
 
 TEST(ScriptSet, ChangesTheNamedVariableAndDumpShowsIt) {
-  const ScriptResult r = run_script(QStringLiteral(
-      "set drift 20.5\nset sound_setting \"on\"\nset hiscore_value[10] 5\n"
-      "set hiscore_name[1] \"ANN\"\nset reel_pos2 -3\nwait 250\ndump"));
+  const ScriptResult r = run_script(
+      QStringLiteral("set drift 20.5\nset sound_setting \"on\"\nset hiscore_value[10] 5\n"
+                     "set hiscore_name[1] \"ANN\"\nset reel_pos2 -3\nwait 250\ndump"));
   ASSERT_EQ(r.code, 0) << r.error.toStdString();
-  for (const char* part : {"\"t\":250", "\"drift\":20.5", "\"sound_setting\":\"on\"",
-                           "\"hiscore_value\":[0,0,0,0,0,0,0,0,0,5]", "\"hiscore_name\":[\"ANN\"",
-                           "\"reel_pos2\":-3", "\"butflash\":{\"enabled\":true,\"interval\":150}",
-                           "\"start\":{\"image\":\"\",\"enabled\":false}", "\"menu\":{\"soundon\":false"}) {
+  for (const char* part :
+       {"\"t\":250", "\"drift\":20.5", "\"sound_setting\":\"on\"",
+        "\"hiscore_value\":[0,0,0,0,0,0,0,0,0,5]", "\"hiscore_name\":[\"ANN\"", "\"reel_pos2\":-3",
+        "\"butflash\":{\"enabled\":true,\"interval\":150}",
+        "\"start\":{\"image\":\"startpicdark\",\"enabled\":false}", "\"menu\":{\"soundon\":true"}) {
     EXPECT_NE(r.trace.find(part), std::string::npos) << part;
   }
 }
@@ -90,9 +101,48 @@ TEST(ScriptSet, ChangesTheNamedVariableAndDumpShowsIt) {
 TEST(ScriptMenu, OptionCommandsMoveTheirCheckMarks) {
   const ScriptResult r = run_script(QStringLiteral("menu sre\nmenu fre\nmenu soundoff\ndump"));
   ASSERT_EQ(r.code, 0) << r.error.toStdString();
-  EXPECT_NE(r.trace.find("\"menu\":{\"soundon\":false,\"soundoff\":true,\"fre\":true,\"sre\":false,\"rre\":false}"),
+  EXPECT_NE(r.trace.find("\"menu\":{\"soundon\":false,\"soundoff\":true,\"fre\":true,\"sre\":false,"
+                         "\"rre\":false}"),
             std::string::npos);
   EXPECT_NE(r.trace.find("\"reel_speed\":1,"), std::string::npos);
+}
+
+TEST(ScriptExit, TheRunEndsWithTheProgramAndLaterLinesAreNotRun) {
+  const ScriptResult r = run_script(QStringLiteral(
+      "until enabled start\nmenu exgam\nuntil timer butflash off within 10\nfly away"));
+  EXPECT_EQ(r.code, 0) << r.error.toStdString();
+  EXPECT_NE(r.trace.find("{\"t\":12150,\"ev\":\"exit\"}"), std::string::npos);
+}
+
+TEST(ScriptExit, AHighScoreOpensTheNameEntryAndTheRunGoesOn) {
+  const ScriptResult r =
+      run_script(QStringLiteral("until enabled start\nset bank 3\nmenu exgam\nwait 100\ndump"));
+  EXPECT_EQ(r.code, 0) << r.error.toStdString();
+  EXPECT_NE(r.trace.find("{\"t\":12150,\"ev\":\"window\",\"name\":\"Entername\",\"shown\":true}"),
+            std::string::npos);
+  EXPECT_EQ(r.trace.find("\"ev\":\"exit\""), std::string::npos);
+  EXPECT_NE(r.trace.find("\"t\":12250,\"ev\":\"state\""), std::string::npos);
+}
+
+TEST(ScriptTransfer, TheKeyAndTheWarningReachTheTrace) {
+  const ScriptResult r =
+      run_script(QStringLiteral("set credits 0\nkey 48\nset bank 1\nkey 48\nwait 500\ndump"));
+  EXPECT_EQ(r.code, 0) << r.error.toStdString();
+  EXPECT_NE(r.trace.find("{\"t\":0,\"ev\":\"message\",\"kind\":\"warning\",\"text\":\"You have "
+                         "no credits to insert!  Start a new game!\"}"),
+            std::string::npos);
+  EXPECT_NE(r.trace.find("\"credits\":4,"), std::string::npos);
+}
+
+TEST(ScriptAnswers, QuestionsTakeTheQueuedAnswersThenNo) {
+  std::ostringstream trace;
+  ScriptOutputs outputs(&trace);
+  outputs.queue_answer(true);
+  EXPECT_TRUE(outputs.ask(QStringLiteral("Reset"), QStringLiteral("Are you sure?")));
+  EXPECT_FALSE(outputs.ask(QStringLiteral("Reset"), QStringLiteral("Are you sure?")));
+  EXPECT_EQ(trace.str(),
+            "{\"t\":0,\"ev\":\"question\",\"text\":\"Are you sure?\",\"answer\":\"yes\"}\n"
+            "{\"t\":0,\"ev\":\"question\",\"text\":\"Are you sure?\",\"answer\":\"no\"}\n");
 }
 
 }  // namespace

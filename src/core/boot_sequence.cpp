@@ -1,0 +1,72 @@
+#include "core/boot_sequence.h"
+
+#include <array>
+
+#include "core/machine.h"
+#include "core/number_text.h"
+#include "money/credit_line.h"
+#include "presentation/display.h"
+#include "reels/reel_strip.h"
+
+namespace zorvane {
+
+namespace {
+
+// Each reel runs through the frames 1, 4, 3, 2, one frame behind the reel
+// on its left, so the three look as if they spin out of step.
+constexpr std::array<std::array<Image, 3>, 4> kSpinFrames{{
+    {Image::effect1, Image::effect2, Image::effect3},
+    {Image::effect4, Image::effect1, Image::effect2},
+    {Image::effect3, Image::effect4, Image::effect1},
+    {Image::effect2, Image::effect3, Image::effect4},
+}};
+
+constexpr int kFirstSpinFrom = 10;
+constexpr int kFirstSpinTo = 25;
+constexpr int kSecondSpinFrom = 41;
+constexpr int kSecondSpinTo = 52;
+
+void show_frames(Machine& m, const std::array<Image, 3>& frames) {
+  for (int reel = 1; reel <= 3; ++reel) {
+    show(m, reel_control(reel), frames[static_cast<std::size_t>(reel - 1)]);
+  }
+}
+
+void show_spin_frame(Machine& m, int step, int first) {
+  show_frames(m, kSpinFrames[static_cast<std::size_t>((step - first) % 4)]);
+}
+
+void show_text(Machine& m, const QString& text) {
+  m.state.display_text = text;
+  refresh_display(m);
+}
+
+}  // namespace
+
+void init_timer_Timer(Machine& m) {
+  const int step = m.state.init_step;
+  if (step == 1) {
+    show_text(m, QStringLiteral("   ** Init ZV v") + plain_number(m.state.version_number) +
+                     QStringLiteral(" **"));
+  } else if (step >= kFirstSpinFrom && step <= kFirstSpinTo) {
+    show_spin_frame(m, step, kFirstSpinFrom);
+  } else if (step == 26) {
+    // Only the pictures: the positions and win-line symbols stay as saved.
+    show_frames(m, {Image::cbp, Image::cbp, Image::cbp});
+  } else if (step == 40) {
+    show_text(m, QStringLiteral("   25p Play \u00A325 Jackpot"));
+  } else if (step >= kSecondSpinFrom && step <= kSecondSpinTo) {
+    show_spin_frame(m, step, kSecondSpinFrom);
+  } else if (step == 53) {
+    draw_reels(m);
+  } else if (step == 80) {
+    m.state.init_step = 0;
+    m.timers.disable(TimerId::init_timer);
+    m.timers.enable(TimerId::butflash);
+    set_enabled(m, Control::start, true);
+    show_credit_line(m);
+  }
+  ++m.state.init_step;
+}
+
+}  // namespace zorvane

@@ -1,0 +1,40 @@
+#include "core/save_and_exit.h"
+
+#include "core/game_file.h"
+#include "core/machine.h"
+#include "windows/high_score_file.h"
+
+namespace zorvane {
+
+namespace {
+
+bool earns_a_high_score(const MachineState& s) {
+  return s.bank > s.hiscore_value[kHighScoreEntries - 1] && s.bank >= 1;
+}
+
+}  // namespace
+
+void save_and_exit(Machine& m) {
+  MachineState& s = m.state;
+  s.exit_pending = 1;
+  // A failed write has been told to the player; leaving goes on regardless.
+  write_game_file(m);
+  write_high_score_file(m);
+  if (!earns_a_high_score(s)) {
+    m.out.end_program();
+    return;
+  }
+  s.final_score = s.bank;
+  s.credits = 0;
+  s.bank = 0;
+  // The window stays in view while the name is taken, but cannot be played.
+  set_enabled(m, Control::start, false);
+  set_enabled(m, Control::cancelbutton, false);
+  for (int n = 1; n <= 3; ++n) set_enabled(m, hold_control(n), false);
+  show(m, Control::start, Image::startpicdark);
+  show(m, Control::cancelbutton, Image::cancelpicdark);
+  for (int n = 1; n <= 3; ++n) show(m, hold_control(n), Image::holdpicdark);
+  m.out.show_window(SideWindow::Entername);
+}
+
+}  // namespace zorvane

@@ -1,0 +1,117 @@
+#include "core/saved_fields.h"
+
+#include <QRegularExpression>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "core/number_text.h"
+
+namespace zorvane {
+
+QByteArray number_field(float value) {
+  QByteArray text = plain_number(value).toLatin1();
+  if (text.startsWith("0.")) text.remove(0, 1);
+  if (text.startsWith("-0.")) text.remove(1, 1);
+  return text;
+}
+
+QByteArray whole_number_field(int16_t value) {
+  return QByteArray::number(value);
+}
+
+QByteArray text_field(const QString& text) {
+  QString kept = text;
+  kept.replace(QLatin1Char('"'), QLatin1Char('\''));
+  kept.replace(QLatin1Char('\r'), QLatin1Char(' '));
+  kept.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  return '"' + kept.toLatin1() + '"';
+}
+
+std::optional<float> read_number_field(const QByteArray& line, FieldError& error) {
+  // Plain decimals as this program writes them, with or without the zero
+  // before the point; an exponent is taken too, as older writers used one
+  // for very small values.
+  static const QRegularExpression kNumber(
+      QStringLiteral(R"(^-?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?$)"));
+  if (!kNumber.match(QString::fromLatin1(line)).hasMatch()) {
+    error = FieldError::not_a_number;
+    return std::nullopt;
+  }
+  float value = 0;
+  const auto [end, ec] = std::from_chars(line.constData(), line.constData() + line.size(), value);
+  if (ec == std::errc::result_out_of_range) {
+    // Too small to hold is as good as zero; too large is no amount of money.
+    const double wide = line.toDouble();
+    if (std::isfinite(wide) && std::fabs(wide) < 1) return 0.0F;
+    error = FieldError::not_finite;
+    return std::nullopt;
+  }
+  if (ec != std::errc() || end != line.constData() + line.size() || !std::isfinite(value)) {
+    error = FieldError::not_a_number;
+    return std::nullopt;
+  }
+  return value;
+}
+
+std::optional<int16_t> read_whole_number_field(const QByteArray& line, FieldError& error) {
+  static const QRegularExpression kWhole(QStringLiteral(R"(^-?\d+$)"));
+  bool ok = false;
+  const int value = kWhole.match(QString::fromLatin1(line)).hasMatch() ? line.toInt(&ok) : 0;
+  if (!ok || value < std::numeric_limits<int16_t>::min() ||
+      value > std::numeric_limits<int16_t>::max()) {
+    error = FieldError::not_a_whole_number;
+    return std::nullopt;
+  }
+  return static_cast<int16_t>(value);
+}
+
+std::optional<QString> read_text_field(const QByteArray& line, FieldError& error) {
+  if (line.size() < 2 || !line.startsWith('"') || !line.endsWith('"') ||
+      line.mid(1, line.size() - 2).contains('"')) {
+    error = FieldError::not_a_text;
+    return std::nullopt;
+  }
+  return QString::fromLatin1(line.mid(1, line.size() - 2));
+}
+
+FileDamage line_damage(int line, FieldError error) {
+  const char* what = "";
+  switch (error) {
+    case FieldError::not_a_number:
+      what = "does not hold a number";
+      break;
+    case FieldError::not_finite:
+      what = "holds a number too large to be an amount";
+      break;
+    case FieldError::not_a_whole_number:
+      what = "does not hold a whole number from -32768 to 32767";
+      break;
+    case FieldError::not_a_text:
+      what = "does not hold a text in double quotes";
+      break;
+  }
+  return {line, QStringLiteral("line %1 %2").arg(line).arg(QLatin1String(what))};
+}
+
+FileDamage short_file_damage(qsizetype lines_found, int lines_needed) {
+  return {0, QStringLiteral("it ends after %1 of its %2 lines").arg(lines_found).arg(lines_needed)};
+}
+
+QByteArrayList file_lines(const QByteArray& bytes) {
+  QByteArrayList lines = bytes.split('\n');
+  // The line end of the last line does not open another one.
+  if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+  for (QByteArray& line : lines) {
+    if (line.endsWith('\r')) line.chop(1);
+  }
+  return lines;
+}
+
+QByteArray join_file_lines(const QByteArrayList& lines) {
+  QByteArray bytes;
+  for (const QByteArray& line : lines) bytes += line + "\r\n";
+  return bytes;
+}
+
+}  // namespace zorvane

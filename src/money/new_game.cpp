@@ -1,0 +1,20 @@
+#include "money/new_game.h"
+
+#include "core/machine.h"
+#include "money/credit_line.h"
+
+namespace zorvane {
+
+void new_game(Machine& m) {
+  MachineState& s = m.state;
+  s.credits = 20;
+  s.bank = 0;
+  s.held1 = 0;
+  s.held2 = 0;
+  s.held3 = 0;
+  s.dont_hold = QStringLiteral("false");
+  show_credit_line(m);
+  set_enabled(m, Control::start, true);
+}
+
+}  // namespace zorvane

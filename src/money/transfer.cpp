@@ -1,0 +1,53 @@
+#include "money/transfer.h"
+
+#include "core/machine.h"
+#include "core/message_caption.h"
+#include "money/credit_line.h"
+#include "money/hold_offer.h"
+#include "presentation/sound.h"
+
+namespace zorvane {
+
+namespace {
+
+// Ten pence or less is float dust left by the 10p payout steps, not money.
+constexpr float kEmptyBank = 0.1F;
+constexpr int16_t kTransferSteps = 4;
+
+}  // namespace
+
+void transfer_to_credits(Machine& m) {
+  MachineState& s = m.state;
+  if (s.bank <= kEmptyBank) {
+    if (s.credits == 0) {
+      m.out.message(MessageKind::warning, message_caption(),
+                    QStringLiteral("You have no credits to insert!  Start a new game!"));
+    } else if (s.credits > 0) {
+      m.out.message(MessageKind::warning, message_caption(),
+                    QStringLiteral("You have no credits to insert!  Continue your game!"));
+    }
+    return;
+  }
+  // A transfer already running keeps its own count, so a second request
+  // adds nothing.
+  m.timers.enable(TimerId::banktocredits);
+  set_enabled(m, Control::start, true);
+  if (s.credits == 0) decide_hold_offer(m);
+}
+
+void banktocredits_Timer(Machine& m) {
+  MachineState& s = m.state;
+  ++s.transfer_step;
+  if (s.transfer_step >= 1 && s.transfer_step <= kTransferSteps) {
+    play_sound(m, QStringLiteral("win2bank.wav"));
+    s.bank -= 0.25F;
+    s.credits += 1;
+    show_credit_line(m);
+  }
+  if (s.transfer_step == kTransferSteps + 1) {
+    m.timers.disable(TimerId::banktocredits);
+    s.transfer_step = 0;
+  }
+}
+
+}  // namespace zorvane

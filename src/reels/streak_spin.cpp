@@ -1,0 +1,123 @@
+#include "reels/streak_spin.h"
+
+#include <array>
+
+#include "core/machine.h"
+#include "money/cash_ladder.h"
+#include "presentation/sound.h"
+#include "reels/reel_strip.h"
+#include "reels/spin_frames.h"
+
+namespace zorvane {
+
+namespace {
+
+struct ReelFace {
+  Image picture;
+  const char* symbol;
+};
+
+struct StreakLine {
+  std::array<ReelFace, 3> reels;
+  float prize;
+};
+
+// The winning line for each ladder position, 1 to 11.
+constexpr std::array<StreakLine, 11> kStreakLines{{
+    {{{{Image::mps, "pound"}, {Image::mps, "pound"}, {Image::mps, "pound"}}}, 1.0F},
+    {{{{Image::msp, "rseven"}, {Image::psb, "bseven"}, {Image::msp, "rseven"}}}, 1.6F},
+    {{{{Image::pcb, "cherry"}, {Image::pcb, "cherry"}, {Image::pcb, "cherry"}}}, 2.0F},
+    {{{{Image::pbs, "gbar"}, {Image::sbc, "ybar"}, {Image::psc, "rbar"}}}, 2.4F},
+    {{{{Image::cmp, "melon"}, {Image::cmp, "melon"}, {Image::cmp, "melon"}}}, 3.0F},
+    {{{{Image::pbs, "gbar"}, {Image::pbs, "gbar"}, {Image::pbs, "gbar"}}}, 4.0F},
+    {{{{Image::sbc, "ybar"}, {Image::sbc, "ybar"}, {Image::sbc, "ybar"}}}, 5.0F},
+    {{{{Image::psc, "rbar"}, {Image::psc, "rbar"}, {Image::psc, "rbar"}}}, 7.0F},
+    {{{{Image::psb, "bseven"}, {Image::psb, "bseven"}, {Image::psb, "bseven"}}}, 10.0F},
+    {{{{Image::msp, "rseven"}, {Image::msp, "rseven"}, {Image::msp, "rseven"}}}, 15.0F},
+    {{{{Image::cbp, "bell"}, {Image::cbp, "bell"}, {Image::cbp, "bell"}}}, 25.0F},
+}};
+
+constexpr std::array<TimerId, 3> kStreakSpinTimers{TimerId::spinreel1, TimerId::spinreel2,
+                                                   TimerId::spinreel3};
+
+const StreakLine* drawn_line(const Machine& m) {
+  const int pick = m.state.streak_pick;
+  if (pick < 1 || pick > 11) return nullptr;
+  return &kStreakLines[static_cast<std::size_t>(pick - 1)];
+}
+
+// Only the picture and the win-line symbol change: the position and the
+// streak lamp stay as the reel had them.
+void show_streak_face(Machine& m, int reel) {
+  if (const StreakLine* line = drawn_line(m)) {
+    const ReelFace& face = line->reels[static_cast<std::size_t>(reel - 1)];
+    show(m, reel_control(reel), face.picture);
+    line_symbol(m, reel) = QLatin1String(face.symbol);
+  }
+}
+
+void streak_reel(Machine& m, int reel) {
+  if (reel == 1) {
+    streak_reel1(m);
+  } else if (reel == 2) {
+    streak_reel2(m);
+  } else {
+    streak_reel3(m);
+  }
+}
+
+void spinreel_tick(Machine& m, int reel) {
+  MachineState& s = m.state;
+  const int step = s.anim_step;
+  // Only the middle timer passes held reels over.
+  const bool skip_held = reel == 2;
+  if (step >= 1 && step <= 8) {
+    show_spin_frames(m, reel, step, skip_held);
+    if (step == 4) {
+      const bool fast = s.reel_speed == 1 || (s.reel_speed == 3 && m.random.draw(3) == 3);
+      if (fast) s.anim_step = 8;
+    }
+    ++s.anim_step;
+  } else if (step == 9) {
+    m.timers.disable(kStreakSpinTimers[static_cast<std::size_t>(reel - 1)]);
+    play_sound(m, QStringLiteral("reelstop%1.wav").arg(reel));
+    s.anim_step = 1;
+    streak_reel(m, reel);
+  } else {
+    ++s.anim_step;
+  }
+}
+
+}  // namespace
+
+void spinreel1_Timer(Machine& m) {
+  spinreel_tick(m, 1);
+}
+void spinreel2_Timer(Machine& m) {
+  spinreel_tick(m, 2);
+}
+void spinreel3_Timer(Machine& m) {
+  spinreel_tick(m, 3);
+}
+
+void streak_reel1(Machine& m) {
+  show_streak_face(m, 1);
+  m.timers.enable(TimerId::spinreel2);
+}
+
+void streak_reel2(Machine& m) {
+  show_streak_face(m, 2);
+  m.timers.enable(TimerId::spinreel3);
+}
+
+void streak_reel3(Machine& m) {
+  MachineState& s = m.state;
+  show_streak_face(m, 3);
+  if (const StreakLine* line = drawn_line(m)) s.win_amount = line->prize;
+  s.last_win = s.win_amount;
+  darken_cash_lamps(m);
+  s.streak_total += s.win_amount;
+  m.timers.enable(TimerId::cash_win);
+}
+
+}  // namespace zorvane

@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "core/data_folder.h"
+#include "core/game_file.h"
+#include "core/memory_storage.h"
+#include "core/saved_files.h"
+#include "machine_fixture.h"
+#include "windows/high_score_file.h"
+
+namespace zorvane {
+namespace {
+
+using testing::MachineTest;
+
+QDateTime fixed_clock() {
+  return QDateTime(QDate(2026, 3, 14), QTime(15, 9, 26));
+}
+
+void put_file(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+}
+
+QByteArray file_bytes(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class DataFolderTest : public ::testing::Test {
+ protected:
+  QString sub(const QString& name) const { return QDir(tmp.path()).filePath(name); }
+  QTemporaryDir tmp;
+};
+
+TEST_F(DataFolderTest, TheStrongestSourceThatIsGivenWins) {
+  const QString option = sub(QStringLiteral("option"));
+  const QString environment = sub(QStringLiteral("env"));
+  const QString program = tmp.path();
+  const QString user = sub(QStringLiteral("user/zorvane"));
+  struct Case {
+    DataFolderSources sources;
+    QString chosen;
+  };
+  const Case cases[] = {
+      {{option, environment, program, user}, option},
+      {{{}, environment, program, user}, environment},
+      {{{}, {}, program, user}, program},
+      {{{}, {}, sub(QStringLiteral("no-such-program-dir")), user}, user},
+      {{{}, {}, {}, user}, user},
+  };
+  for (const Case& c : cases) {
+    const DataFolder folder = resolve_data_folder(c.sources);
+    EXPECT_TRUE(folder.ok()) << folder.error.toStdString();
+    EXPECT_EQ(folder.path, c.chosen);
+    // Folders that do not exist yet are made.
+    EXPECT_TRUE(QFileInfo(folder.path).isDir()) << folder.path.toStdString();
+  }
+}
+
+TEST_F(DataFolderTest, AFolderThatCannotBeMadeIsAClearError) {
+  put_file(sub(QStringLiteral("plain-file")), "x");
+  const QString impossible = sub(QStringLiteral("plain-file/data"));
+  const DataFolder by_option = resolve_data_folder({impossible, {}, tmp.path(), {}});
+  EXPECT_FALSE(by_option.ok());
+  EXPECT_TRUE(by_option.error.contains(QStringLiteral("--data-dir")));
+  EXPECT_TRUE(by_option.error.contains(impossible));
+  const DataFolder by_environment = resolve_data_folder({{}, impossible, tmp.path(), {}});
+  EXPECT_TRUE(by_environment.error.contains(QStringLiteral("ZORVANE_DATA_DIR")));
+}
+
+TEST_F(DataFolderTest, WritesWholeFilesAndReadsThemBack) {
+  DataFolderStorage storage(tmp.path(), &fixed_clock);
+  EXPECT_EQ(storage.read(SavedFile::game).status, StoredBytes::Status::missing);
+  EXPECT_FALSE(storage.write(SavedFile::game, "first\r\n").has_value());
+  EXPECT_FALSE(storage.write(SavedFile::game, "second\r\n").has_value());
+  const StoredBytes stored = storage.read(SavedFile::game);
+  EXPECT_EQ(stored.status, StoredBytes::Status::present);
+  EXPECT_EQ(stored.bytes, QByteArray("second\r\n"));
+  EXPECT_EQ(file_bytes(sub(QStringLiteral("game.dat"))), QByteArray("second\r\n"));
+  // Nothing but the file itself is left behind.
+  EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files), QStringList{QStringLiteral("game.dat")});
+}
+
+TEST_F(DataFolderTest, AFailedWriteSaysWhereAndWhy) {
+  // A folder in the file's place cannot be replaced by a file.
+  ASSERT_TRUE(QDir(tmp.path()).mkdir(QStringLiteral("hscore.dat")));
+  DataFolderStorage storage(tmp.path(), &fixed_clock);
+  const std::optional<QString> error = storage.write(SavedFile::high_scores, "0\r\n");
+  ASSERT_TRUE(error.has_value());
+  EXPECT_TRUE(error->contains(sub(QStringLiteral("hscore.dat"))));
+  EXPECT_TRUE(QFileInfo(sub(QStringLiteral("hscore.dat"))).isDir());
+}
+
+TEST_F(DataFolderTest, SettingAsideNeverOverwritesAnEarlierCopy) {
+  DataFolderStorage storage(tmp.path(), &fixed_clock);
+  const QString stamp = QStringLiteral("game.dat.damaged-20260314-150926");
+  for (const char* bytes : {"one", "two", "three"}) {
+    put_file(sub(QStringLiteral("game.dat")), bytes);
+    const SetAside aside = storage.set_aside(SavedFile::game);
+    EXPECT_TRUE(aside.moved) << aside.detail.toStdString();
+  }
+  EXPECT_EQ(file_bytes(sub(stamp)), QByteArray("one"));
+  EXPECT_EQ(file_bytes(sub(stamp + QStringLiteral("-2"))), QByteArray("two"));
+  EXPECT_EQ(file_bytes(sub(stamp + QStringLiteral("-3"))), QByteArray("three"));
+  EXPECT_FALSE(QFileInfo::exists(sub(QStringLiteral("game.dat"))));
+}
+
+class StartUpFilesTest : public MachineTest {
+ protected:
+  StartUpFilesTest() : folder(tmp.path(), &fixed_clock) { m.storage = &folder; }
+  QString path(const char* name) const { return QDir(tmp.path()).filePath(QLatin1String(name)); }
+
+  QTemporaryDir tmp;
+  DataFolderStorage folder;
+};
+
+TEST_F(StartUpFilesTest, MissingFilesStartAFreshMachineQuietly) {
+  const SavedValues values = read_saved_files(m);
+  EXPECT_EQ(values.game, fresh_game_data());
+  EXPECT_EQ(values.game.money_in, 100.0F);
+  EXPECT_EQ(values.game.money_out, 80.0F);
+  EXPECT_EQ(values.game.hopper, 125.0F);
+  EXPECT_EQ(values.game.sound_setting, QStringLiteral("on"));
+  EXPECT_EQ(values.game.reel_speed, 1);
+  EXPECT_EQ(values.scores, empty_high_score_table());
+  EXPECT_EQ(values.scores.names[9], QString(12, u' '));
+  EXPECT_TRUE(out.messages.empty());
+}
+
+TEST_F(StartUpFilesTest, GoodFilesAreRead) {
+  GameData game = fresh_game_data();
+  game.money_in = 512.5F;
+  HighScoreTable scores = empty_high_score_table();
+  scores.values[0] = 25;
+  put_file(path("game.dat"), serialise_game_file(game));
+  put_file(path("hscore.dat"), serialise_high_score_file(scores));
+  const SavedValues values = read_saved_files(m);
+  EXPECT_EQ(values.game, game);
+  EXPECT_EQ(values.scores, scores);
+  EXPECT_TRUE(out.messages.empty());
+}
+
+TEST_F(StartUpFilesTest, ADamagedFileIsKeptAsideAndThePlayerToldOnce) {
+  HighScoreTable scores = empty_high_score_table();
+  scores.values[0] = 25;
+  put_file(path("game.dat"), "100\r\nabc\r\n");
+  put_file(path("hscore.dat"), serialise_high_score_file(scores));
+  const SavedValues values = read_saved_files(m);
+  EXPECT_EQ(values.game, fresh_game_data());
+  EXPECT_EQ(values.scores, scores);
+  ASSERT_EQ(out.messages.size(), 1U);
+  EXPECT_EQ(out.messages[0].first, MessageKind::warning);
+  const QString& text = out.messages[0].second;
+  EXPECT_TRUE(text.contains(QStringLiteral("game.dat is damaged: it ends after 2 of its 16 lines")))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("game.dat.damaged-20260314-150926")));
+  EXPECT_FALSE(QFileInfo::exists(path("game.dat")));
+  EXPECT_EQ(file_bytes(path("game.dat.damaged-20260314-150926")), QByteArray("100\r\nabc\r\n"));
+}
+
+TEST_F(StartUpFilesTest, TwoDamagedFilesMakeOneMessage) {
+  put_file(path("game.dat"), "junk");
+  put_file(path("hscore.dat"), "junk");
+  const SavedValues values = read_saved_files(m);
+  EXPECT_EQ(values.scores, empty_high_score_table());
+  ASSERT_EQ(out.messages.size(), 1U);
+  EXPECT_TRUE(out.messages[0].second.contains(QStringLiteral("hscore.dat.damaged-")));
+  EXPECT_TRUE(out.messages[0].second.contains(QStringLiteral("game.dat.damaged-")));
+}
+
+TEST(StartUpUnreadable, AFileThatCannotBeReadIsKeptAsideToo) {
+  testing::RecordingOutputs out;
+  QueuedRandom random;
+  Machine m(out, random);
+  MemoryStorage files;
+  files.files[SavedFile::high_scores] = "kept";
+  files.unreadable[SavedFile::high_scores] = QStringLiteral("Permission denied");
+  m.storage = &files;
+  read_saved_files(m);
+  ASSERT_EQ(out.messages.size(), 1U);
+  EXPECT_TRUE(
+      out.messages[0].second.contains(QStringLiteral("cannot be read (Permission denied)")));
+  ASSERT_EQ(files.aside.size(), 1U);
+  EXPECT_EQ(files.aside[0].second, QByteArray("kept"));
+}
+
+}  // namespace
+}  // namespace zorvane
