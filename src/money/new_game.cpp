@@ -1,5 +1,6 @@
 #include "money/new_game.h"
 
+#include "core/idle.h"
 #include "core/machine.h"
 #include "money/credit_line.h"
 
@@ -14,7 +15,9 @@ void new_game(Machine& m) {
   s.held3 = 0;
   s.dont_hold = QStringLiteral("false");
   show_credit_line(m);
-  set_enabled(m, Control::start, true);
+  // While a sequence runs it keeps the start button; it gives it back when
+  // it ends, and an early start would break in on it.
+  if (machine_is_idle(m)) set_enabled(m, Control::start, true);
 }
 
 }  // namespace zorvane

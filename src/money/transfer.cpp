@@ -1,5 +1,6 @@
 #include "money/transfer.h"
 
+#include "core/idle.h"
 #include "core/machine.h"
 #include "core/message_caption.h"
 #include "money/credit_line.h"
@@ -31,7 +32,9 @@ void transfer_to_credits(Machine& m) {
   // A transfer already running keeps its own count, so a second request
   // adds nothing.
   m.timers.enable(TimerId::banktocredits);
-  set_enabled(m, Control::start, true);
+  // While a sequence runs it keeps the start button; it gives it back when
+  // it ends, and an early start would break in on it.
+  if (machine_is_idle(m)) set_enabled(m, Control::start, true);
   if (s.credits == 0) decide_hold_offer(m);
 }
 
