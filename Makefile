@@ -4,7 +4,7 @@ ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build test play asan-test format clean
+.PHONY: all deps build test play screenshots asan-test format clean
 
 all: build
 
@@ -18,6 +18,19 @@ test:
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
 	scripts/run-tests $(BUILD)
+
+play:
+	scripts/install-deps play
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS)
+	$(BUILD)/bin/zorvane
+
+# docs/screenshot.png and docs/screenshot-large.png, on a virtual screen.
+screenshots:
+	scripts/install-deps test
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS) --target zorvane-screenshot
+	tools/screenshot/take-screenshots $(BUILD)
 
 asan-test:
 	scripts/install-deps test

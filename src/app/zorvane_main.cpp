@@ -1,0 +1,67 @@
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QFile>
+#include <QTextStream>
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <variant>
+
+#include "core/random_source.h"
+#include "money/currency.h"
+#include "ui/launch_options.h"
+#include "ui/machine_window.h"
+#include "ui/wall_clock_trace.h"
+
+namespace {
+
+int fail(const QString& message) {
+  QTextStream(stderr) << "zorvane: " << message << '\n';
+  return 2;
+}
+
+uint64_t clock_seed() {
+  return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("zorvane"));
+  QApplication::setApplicationVersion(QStringLiteral(ZORVANE_VERSION));
+
+  QCommandLineParser parser;
+  zorvane::ui::add_launch_options(parser);
+  if (!parser.parse(QCoreApplication::arguments())) return fail(parser.errorText());
+  if (parser.isSet(QStringLiteral("version"))) parser.showVersion();
+  if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
+    parser.showHelp();
+  }
+  const auto read = zorvane::ui::read_launch_options(parser);
+  if (const QString* error = std::get_if<QString>(&read)) return fail(*error);
+  const auto& options = std::get<zorvane::ui::LaunchOptions>(read);
+
+  std::ofstream trace_file;
+  std::ostream* trace_stream = nullptr;
+  if (options.trace_path == QLatin1String("-")) {
+    trace_stream = &std::cout;
+  } else if (!options.trace_path.isEmpty()) {
+    trace_file.open(QFile::encodeName(options.trace_path).toStdString(),
+                    std::ios::out | std::ios::trunc);
+    if (!trace_file)
+      return fail(QStringLiteral("cannot write the trace to %1").arg(options.trace_path));
+    trace_stream = &trace_file;
+  }
+  zorvane::ui::WallClockTrace trace(trace_stream);
+
+  zorvane::SeededRandom random(options.seed.value_or(clock_seed()));
+  zorvane::MachineConfig config{QCoreApplication::applicationDirPath(),
+                                zorvane::money_locale(options.locale_name)};
+  zorvane::ui::MachineWindow window(std::move(config), random, trace.tracing() ? &trace : nullptr);
+  trace.attach(&window.machine());
+  trace.use_clock(&window.wall_clock());
+  window.show();
+  window.start_machine();
+  return app.exec();
+}

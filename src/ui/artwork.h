@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QCache>
+#include <QHash>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+#include <memory>
+#include <string_view>
+
+#include "core/images.h"
+
+class QSvgRenderer;
+
+namespace zorvane::ui {
+
+// Turns the SVG artwork into pixmaps at exactly the device pixels they cover,
+// so every window size stays sharp. Rendered pixmaps are kept per (picture,
+// size); a resize renders afresh and the old sizes age out of the cache.
+class Artwork {
+ public:
+  // `folder` holds one `<name>.svg` per picture; the bundled artwork by default.
+  explicit Artwork(QString folder = QStringLiteral(":/images"));
+  ~Artwork();
+  Artwork(const Artwork&) = delete;
+  Artwork& operator=(const Artwork&) = delete;
+
+  // A null pixmap when the picture has no artwork (or for Image::unset).
+  QPixmap pixmap(Image image, QSize device_size);
+  QPixmap pixmap(std::string_view name, QSize device_size);
+  // The size the artwork was drawn at; empty when there is none.
+  QSize natural_size(std::string_view name);
+
+ private:
+  QSvgRenderer* renderer(const QString& name);
+
+  QString folder_;
+  QHash<QString, std::shared_ptr<QSvgRenderer>> renderers_;
+  QCache<QString, QPixmap> cache_;
+};
+
+}  // namespace zorvane::ui

@@ -1,0 +1,68 @@
+#include "ui/launch_options.h"
+
+#include <QFileInfo>
+#include <QLocale>
+
+namespace zorvane::ui {
+
+namespace {
+
+const QString kDataDir = QStringLiteral("data-dir");
+const QString kSeed = QStringLiteral("seed");
+const QString kLocale = QStringLiteral("locale");
+const QString kTrace = QStringLiteral("trace");
+
+// QLocale turns a name it does not know into the C locale.
+bool is_known_locale(const QString& name) {
+  return QLocale(name).language() != QLocale::C || name == QLatin1String("C") ||
+         name == QLatin1String("POSIX");
+}
+
+}  // namespace
+
+void add_launch_options(QCommandLineParser& parser) {
+  parser.setApplicationDescription(QStringLiteral("Zorvane, a pub fruit machine."));
+  parser.addHelpOption();
+  parser.addVersionOption();
+  parser.addOptions({
+      {kDataDir, QStringLiteral("Keep game.dat and hscore.dat in DIR."), QStringLiteral("DIR")},
+      {kSeed, QStringLiteral("Seed the random generator with N (default: the clock)."),
+       QStringLiteral("N")},
+      {kLocale, QStringLiteral("Show money in the currency format of NAME, e.g. en_GB."),
+       QStringLiteral("NAME")},
+      {kTrace, QStringLiteral("Write every event as JSON Lines to FILE (- for standard output)."),
+       QStringLiteral("FILE")},
+  });
+}
+
+std::variant<LaunchOptions, QString> read_launch_options(const QCommandLineParser& parser) {
+  LaunchOptions options;
+  if (parser.isSet(kDataDir)) {
+    options.data_dir = parser.value(kDataDir);
+    // A folder that does not exist yet is made when the machine first saves.
+    const QFileInfo info(options.data_dir);
+    if (options.data_dir.isEmpty()) return QStringLiteral("--data-dir needs a DIR");
+    if (info.exists() && !info.isDir()) {
+      return QStringLiteral("--data-dir: %1 is not a folder").arg(options.data_dir);
+    }
+  }
+  if (parser.isSet(kSeed)) {
+    bool ok = false;
+    options.seed = parser.value(kSeed).toULongLong(&ok);
+    if (!ok)
+      return QStringLiteral("--seed takes a whole number from 0, not %1").arg(parser.value(kSeed));
+  }
+  if (parser.isSet(kLocale)) {
+    options.locale_name = parser.value(kLocale);
+    if (!is_known_locale(options.locale_name)) {
+      return QStringLiteral("--locale: unknown locale %1").arg(options.locale_name);
+    }
+  }
+  if (parser.isSet(kTrace)) {
+    options.trace_path = parser.value(kTrace);
+    if (options.trace_path.isEmpty()) return QStringLiteral("--trace needs a FILE");
+  }
+  return options;
+}
+
+}  // namespace zorvane::ui

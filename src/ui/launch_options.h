@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QCommandLineParser>
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <variant>
+
+namespace zorvane::ui {
+
+// What the command line of `zorvane` asks for.
+struct LaunchOptions {
+  QString data_dir;
+  std::optional<uint64_t> seed;
+  QString locale_name;
+  QString trace_path;
+};
+
+// Adds --data-dir, --seed, --locale, --trace, --help and --version.
+void add_launch_options(QCommandLineParser& parser);
+
+// Reads the options of a parser that has parsed the command line; a message
+// naming the option when a value is unusable.
+std::variant<LaunchOptions, QString> read_launch_options(const QCommandLineParser& parser);
+
+}  // namespace zorvane::ui

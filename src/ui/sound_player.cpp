@@ -1,0 +1,47 @@
+#include "ui/sound_player.h"
+
+#include <QDir>
+#include <QSoundEffect>
+#include <QUrl>
+
+namespace zorvane::ui {
+
+namespace {
+
+class EffectCue final : public Cue {
+ public:
+  explicit EffectCue(const QString& path) { effect_.setSource(QUrl::fromLocalFile(path)); }
+  void play() override { effect_.play(); }
+  void stop() override { effect_.stop(); }
+  bool playing() const override { return effect_.isPlaying(); }
+
+ private:
+  QSoundEffect effect_;
+};
+
+}  // namespace
+
+std::unique_ptr<Cue> load_effect_cue(const QString& path) {
+  return std::make_unique<EffectCue>(path);
+}
+
+SoundPlayer::SoundPlayer(const QString& folder, const CueLoader& load) {
+  const QDir dir(folder);
+  const QStringList files = dir.entryList({QStringLiteral("*.wav")}, QDir::Files);
+  for (const QString& file : files) {
+    if (std::unique_ptr<Cue> cue = load(dir.filePath(file))) cues_.insert(file, std::move(cue));
+  }
+}
+
+void SoundPlayer::play(const QString& file) {
+  // Every request silences the last cue, even one for a file that is not
+  // there: the player asked for something new.
+  if (last_) last_->stop();
+  last_ = nullptr;
+  const auto it = cues_.constFind(file);
+  if (it == cues_.constEnd()) return;
+  last_ = it->get();
+  last_->play();
+}
+
+}  // namespace zorvane::ui

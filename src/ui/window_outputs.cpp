@@ -1,0 +1,90 @@
+#include "ui/window_outputs.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+
+#include "ui/machine_menus.h"
+#include "ui/machine_view.h"
+#include "ui/sound_player.h"
+
+namespace zorvane::ui {
+
+namespace {
+
+QMessageBox::Icon icon_of(MessageKind kind) {
+  switch (kind) {
+    case MessageKind::warning:
+      return QMessageBox::Warning;
+    case MessageKind::information:
+      return QMessageBox::Information;
+    case MessageKind::critical:
+      return QMessageBox::Critical;
+  }
+  return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+QWidget* WindowOutputs::dialog_parent() const {
+  return view_ ? view_->window() : nullptr;
+}
+
+void WindowOutputs::picture_changed(Control c, Image image) {
+  if (trace_) trace_->picture_changed(c, image);
+  if (view_) view_->control_changed(c);
+}
+
+void WindowOutputs::enabled_changed(Control c, bool enabled) {
+  if (trace_) trace_->enabled_changed(c, enabled);
+  if (view_) view_->control_changed(c);
+}
+
+void WindowOutputs::menu_check_changed(MenuCheck item, bool checked) {
+  if (trace_) trace_->menu_check_changed(item, checked);
+  if (menus_) menus_->set_checked(item, checked);
+}
+
+void WindowOutputs::display_refreshed(const QString& text,
+                                      const std::array<Image, kDisplayCells>& cells) {
+  if (trace_) trace_->display_refreshed(text, cells);
+  if (view_) view_->display_changed();
+}
+
+void WindowOutputs::play_sound(const QString& file, const QString& path) {
+  if (trace_) trace_->play_sound(file, path);
+  sounds_.play(file);
+}
+
+void WindowOutputs::message(MessageKind kind, const QString& caption, const QString& text) {
+  if (trace_) trace_->message(kind, caption, text);
+  QMessageBox box(icon_of(kind), caption, text, QMessageBox::Ok, dialog_parent());
+  box.exec();
+}
+
+bool WindowOutputs::ask(const QString& caption, const QString& text) {
+  QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No,
+                  dialog_parent());
+  box.setDefaultButton(QMessageBox::Yes);
+  const bool yes = box.exec() == QMessageBox::Yes;
+  if (trace_) trace_->question(text, yes);
+  return yes;
+}
+
+void WindowOutputs::show_window(SideWindow window) {
+  if (trace_) trace_->show_window(window);
+}
+
+void WindowOutputs::hide_window(SideWindow window) {
+  if (trace_) trace_->hide_window(window);
+}
+
+void WindowOutputs::open_help() {
+  if (trace_) trace_->open_help();
+}
+
+void WindowOutputs::end_program() {
+  if (trace_) trace_->end_program();
+  QCoreApplication::quit();
+}
+
+}  // namespace zorvane::ui

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/outputs.h"
+#include "sim/trace_writer.h"
+
+class QWidget;
+
+namespace zorvane::ui {
+
+class MachineView;
+class MachineMenus;
+class SoundPlayer;
+
+// What the machine sends out, shown in the window: repaints, menu check
+// marks, cues, message boxes and questions. Each event also goes to the
+// trace when one is written.
+class WindowOutputs final : public Outputs {
+ public:
+  explicit WindowOutputs(SoundPlayer& sounds) : sounds_(sounds) {}
+
+  void attach(MachineView* view, MachineMenus* menus) {
+    view_ = view;
+    menus_ = menus;
+  }
+  void set_trace(sim::TraceWriter* trace) { trace_ = trace; }
+
+  void picture_changed(Control c, Image image) override;
+  void enabled_changed(Control c, bool enabled) override;
+  void menu_check_changed(MenuCheck item, bool checked) override;
+  void display_refreshed(const QString& text,
+                         const std::array<Image, kDisplayCells>& cells) override;
+  void play_sound(const QString& file, const QString& path) override;
+  void message(MessageKind kind, const QString& caption, const QString& text) override;
+  bool ask(const QString& caption, const QString& text) override;
+  void show_window(SideWindow window) override;
+  void hide_window(SideWindow window) override;
+  void open_help() override;
+  void end_program() override;
+
+ private:
+  QWidget* dialog_parent() const;
+
+  SoundPlayer& sounds_;
+  MachineView* view_ = nullptr;
+  MachineMenus* menus_ = nullptr;
+  sim::TraceWriter* trace_ = nullptr;
+};
+
+}  // namespace zorvane::ui

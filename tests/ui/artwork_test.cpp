@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTemporaryDir>
+
+#include "core/images.h"
+#include "ui/artwork.h"
+#include "ui/layout.h"
+
+namespace zorvane::ui {
+namespace {
+
+// A picture shows something: some pixel is not transparent, and not every
+// pixel is the same.
+bool shows_something(const QPixmap& pixmap) {
+  const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+  const QRgb first = image.pixel(0, 0);
+  bool varied = false;
+  bool visible = false;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb p = image.pixel(x, y);
+      varied = varied || p != first;
+      visible = visible || qAlpha(p) > 0;
+    }
+  }
+  return varied && visible;
+}
+
+struct Art {
+  std::string_view name;
+  QSize size;
+};
+
+std::vector<Art> every_picture() {
+  std::vector<Art> all;
+  for (const ImageSpec& spec : kImageTable) {
+    if (spec.image != Image::unset) all.push_back({spec.name, QSize(spec.width, spec.height)});
+  }
+  for (const FixedArtPlace& place : kFixedArt) {
+    all.push_back({place.art, QSize(place.rect.width, place.rect.height)});
+  }
+  all.push_back({"coin", QSize(40, 35)});
+  all.push_back({"splash", QSize(468, 60)});
+  return all;
+}
+
+TEST(Artwork, EveryPictureIsDrawnAtItsLibrarySize) {
+  Artwork artwork;
+  for (const Art& art : every_picture()) {
+    EXPECT_EQ(artwork.natural_size(art.name), art.size) << art.name;
+  }
+}
+
+TEST(Artwork, EveryPictureRendersSharpAtAnySize) {
+  Artwork artwork;
+  for (const Art& art : every_picture()) {
+    for (const double scale : {1.0, 2.5}) {
+      const QSize size = (QSizeF(art.size) * scale).toSize();
+      const QPixmap pm = artwork.pixmap(art.name, size);
+      EXPECT_EQ(pm.size(), size) << art.name << " at " << scale;
+      EXPECT_TRUE(shows_something(pm)) << art.name << " at " << scale << " is blank";
+    }
+  }
+}
+
+TEST(Artwork, ALibraryImageRendersUnderItsName) {
+  Artwork artwork;
+  const QSize size(115, 250);
+  EXPECT_EQ(artwork.pixmap(Image::cbp, size).toImage(), artwork.pixmap("cbp", size).toImage());
+  EXPECT_TRUE(artwork.pixmap(Image::unset, size).isNull());
+}
+
+TEST(Artwork, SideWindowBackgroundsRender) {
+  Artwork artwork;
+  for (const std::string_view name : {"statsbg", "hscorebg"}) {
+    const QSize size = artwork.natural_size(name);
+    ASSERT_FALSE(size.isEmpty()) << name;
+    EXPECT_TRUE(shows_something(artwork.pixmap(name, size))) << name;
+  }
+}
+
+TEST(Artwork, MissingArtworkGivesNoPicture) {
+  const QTemporaryDir empty;
+  Artwork artwork(empty.path());
+  EXPECT_TRUE(artwork.pixmap(Image::cbp, QSize(115, 250)).isNull());
+  EXPECT_TRUE(artwork.natural_size("cbp").isEmpty());
+}
+
+}  // namespace
+}  // namespace zorvane::ui

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include "private_pulse.h"
+#include "ui/sound_player.h"
+#include "wait_for.h"
+
+namespace zorvane::ui {
+namespace {
+
+using testing::wait_for;
+
+// A cue that writes down what is done with it.
+class FakeCue final : public Cue {
+ public:
+  FakeCue(QString name, QStringList& log) : name_(std::move(name)), log_(log) {}
+  void play() override {
+    log_ << QStringLiteral("play ") + name_;
+    playing_ = true;
+  }
+  void stop() override {
+    log_ << QStringLiteral("stop ") + name_;
+    playing_ = false;
+  }
+  bool playing() const override { return playing_; }
+
+ private:
+  QString name_;
+  QStringList& log_;
+  bool playing_ = false;
+};
+
+class SoundPlayerTest : public ::testing::Test {
+ protected:
+  SoundPlayerTest() {
+    for (const char* file : {"win.wav", "ping.wav", "notes.txt"}) {
+      QFile f(folder.filePath(QString::fromLatin1(file)));
+      EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+  }
+  SoundPlayer player() {
+    return SoundPlayer(folder.path(), [this](const QString& path) {
+      return std::make_unique<FakeCue>(path.section(QLatin1Char('/'), -1), log);
+    });
+  }
+
+  QTemporaryDir folder;
+  QStringList log;
+};
+
+TEST_F(SoundPlayerTest, LoadsEveryWaveOfTheFolderOnce) {
+  const SoundPlayer p = player();
+  EXPECT_EQ(p.cue_count(), 2);
+  EXPECT_NE(p.cue(QStringLiteral("win.wav")), nullptr);
+  EXPECT_EQ(p.cue(QStringLiteral("notes.txt")), nullptr);
+  EXPECT_TRUE(log.isEmpty()) << "loading plays nothing";
+}
+
+TEST_F(SoundPlayerTest, ANewCueCutsOffTheOnePlaying) {
+  struct Case {
+    const char* what;
+    std::vector<const char*> requests;
+    std::vector<const char*> heard;
+  };
+  const Case cases[] = {
+      {"one cue", {"win.wav"}, {"play win.wav"}},
+      {"two cues in a row",
+       {"win.wav", "ping.wav"},
+       {"play win.wav", "stop win.wav", "play ping.wav"}},
+      {"the same cue again starts over",
+       {"ping.wav", "ping.wav"},
+       {"play ping.wav", "stop ping.wav", "play ping.wav"}},
+      {"a missing cue still silences the last",
+       {"win.wav", "gone.wav"},
+       {"play win.wav", "stop win.wav"}},
+      {"a missing cue alone is silent", {"gone.wav"}, {}},
+  };
+  for (const Case& c : cases) {
+    log.clear();
+    SoundPlayer p = player();
+    for (const char* file : c.requests) p.play(QString::fromLatin1(file));
+    QStringList heard;
+    for (const char* line : c.heard) heard << QString::fromLatin1(line);
+    EXPECT_EQ(log, heard) << c.what;
+  }
+}
+
+TEST(SoundPlayer, AMissingFolderIsSilent) {
+  const QTemporaryDir parent;
+  SoundPlayer p(parent.filePath(QStringLiteral("sounds")));
+  EXPECT_EQ(p.cue_count(), 0);
+  p.play(QStringLiteral("win.wav"));
+}
+
+// The cues of the machine through QSoundEffect, on a private sound server.
+TEST(SoundPlayerOnAudio, CuesReallyPlayAndCutEachOtherOff) {
+  const testing::PrivatePulse pulse;
+  if (!pulse.running())
+    GTEST_SKIP() << "no private PulseAudio server: " << pulse.problem().toStdString();
+
+  SoundPlayer p(QStringLiteral(ZORVANE_SOURCE_DIR "/assets/sounds"));
+  ASSERT_EQ(p.cue_count(), 22);
+  const Cue* win = p.cue(QStringLiteral("win.wav"));
+  const Cue* repeat = p.cue(QStringLiteral("repeat.wav"));
+
+  p.play(QStringLiteral("win.wav"));
+  ASSERT_TRUE(wait_for([&] { return win->playing(); })) << "win.wav never started";
+  EXPECT_TRUE(wait_for([&] { return pulse.playback_streams() > 0; }))
+      << "the server never heard a stream";
+
+  p.play(QStringLiteral("repeat.wav"));
+  EXPECT_FALSE(win->playing()) << "win.wav was not cut off";
+  EXPECT_TRUE(wait_for([&] { return repeat->playing(); })) << "repeat.wav never started";
+}
+
+}  // namespace
+}  // namespace zorvane::ui

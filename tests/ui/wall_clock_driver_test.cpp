@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <chrono>
+#include <thread>
+
+#include "core/machine.h"
+#include "ui/wall_clock_driver.h"
+#include "wait_for.h"
+
+namespace zorvane::ui {
+namespace {
+
+using testing::wait_for;
+
+class WallClockDriverTest : public ::testing::Test {
+ protected:
+  WallClockDriverTest() : m(out, random), driver(m) {
+    for (const TimerSpec& t : kTimerTable) m.timers.disable(t.id);
+  }
+
+  Outputs out;
+  QueuedRandom random;
+  Machine m;
+  WallClockDriver driver;
+};
+
+TEST_F(WallClockDriverTest, SleepsWhileNoTimerRuns) {
+  driver.start();
+  EXPECT_FALSE(driver.armed());
+}
+
+TEST_F(WallClockDriverTest, WakesForTheNextDueTick) {
+  m.timers.enable(TimerId::butflash);
+  EXPECT_FALSE(driver.armed()) << "the clock has not started";
+  driver.start();
+  ASSERT_TRUE(driver.armed());
+  EXPECT_LE(driver.remaining_ms(), 150);
+}
+
+TEST_F(WallClockDriverTest, AnInputThatStartsATimerArmsTheWakeUp) {
+  driver.start();
+  driver.input([this] { m.timers.enable(TimerId::cash_win); });
+  ASSERT_TRUE(driver.armed());
+  EXPECT_LE(driver.remaining_ms(), 55);
+  driver.input([this] { m.timers.disable(TimerId::cash_win); });
+  EXPECT_FALSE(driver.armed());
+}
+
+TEST_F(WallClockDriverTest, TheMachineClockFollowsTheWallClock) {
+  m.timers.enable(TimerId::cash_win);
+  driver.start();
+  EXPECT_TRUE(wait_for([this] { return m.timers.now() >= 5 * 55; }));
+  EXPECT_LE(m.timers.now(), driver.elapsed());
+  EXPECT_TRUE(driver.armed());
+}
+
+TEST_F(WallClockDriverTest, ALateWakeUpCatchesUpTheMissedTicks) {
+  m.timers.enable(TimerId::cash_win);
+  driver.start();
+  std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  EXPECT_TRUE(wait_for([this] { return m.timers.now() >= 400 - 55; }, 1000));
+  EXPECT_GT(*m.timers.next_due(), m.timers.now());
+}
+
+TEST_F(WallClockDriverTest, InputsRunAtThePresentMoment) {
+  m.timers.enable(TimerId::cash_win);
+  driver.start();
+  std::this_thread::sleep_for(std::chrono::milliseconds(120));
+  int64_t seen = -1;
+  driver.input([&] { seen = m.timers.now(); });
+  EXPECT_GE(seen, 120) << "the ticks due before the input ran first";
+}
+
+// A message box opened by a handler spins a nested event loop; nothing of
+// the machine may run inside the handler that opened it.
+TEST_F(WallClockDriverTest, NothingRunsInsideARunningInput) {
+  m.timers.enable(TimerId::cash_win);
+  driver.start();
+  bool inner_ran = false;
+  int64_t before = 0;
+  int64_t after = 0;
+  driver.input([&] {
+    before = m.timers.now();
+    QTest::qWait(200);
+    driver.input([&] { inner_ran = true; });
+    after = m.timers.now();
+  });
+  EXPECT_FALSE(inner_ran);
+  EXPECT_EQ(before, after) << "ticks ran inside the input";
+  EXPECT_TRUE(driver.armed());
+}
+
+}  // namespace
+}  // namespace zorvane::ui
