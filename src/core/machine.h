@@ -8,6 +8,7 @@
 #include "core/outputs.h"
 #include "core/panel.h"
 #include "core/random_source.h"
+#include "core/side_windows.h"
 #include "core/timers.h"
 
 namespace zorvane {
@@ -35,6 +36,7 @@ struct Machine {
   // Where game.dat and hscore.dat are kept; the driver points it at its
   // data folder. Without one, saving fails and says so.
   Storage* storage = nullptr;
+  SideWindows windows;
 };
 
 using TimerHandler = void (*)(Machine&);

@@ -45,6 +45,11 @@ class Outputs {
   virtual bool ask(const QString& /*caption*/, const QString& /*text*/) { return false; }
   virtual void show_window(SideWindow /*window*/) {}
   virtual void hide_window(SideWindow /*window*/) {}
+  // What a side window shows has changed (boxes, rows, buttons, mode).
+  virtual void window_changed(SideWindow /*window*/) {}
+  // The machine window itself is hidden while the game ends in the
+  // high-score table.
+  virtual void hide_machine_window() {}
   virtual void open_help() {}
   // The splash has had its time: the machine window loads and shows.
   virtual void splash_finished() {}

@@ -3,6 +3,7 @@
 #include "core/game_file.h"
 #include "core/machine.h"
 #include "windows/high_score_file.h"
+#include "windows/name_entry.h"
 
 namespace zorvane {
 
@@ -16,6 +17,12 @@ bool earns_a_high_score(const MachineState& s) {
 
 void save_and_exit(Machine& m) {
   MachineState& s = m.state;
+  // A high score waiting for its name is not thrown away by a second Exit or
+  // close: the player is taken back to the name.
+  if (m.windows.entername.open) {
+    m.out.show_window(SideWindow::Entername);
+    return;
+  }
   s.exit_pending = 1;
   // A failed write has been told to the player; leaving goes on regardless.
   write_game_file(m);
@@ -34,7 +41,7 @@ void save_and_exit(Machine& m) {
   show(m, Control::start, Image::startpicdark);
   show(m, Control::cancelbutton, Image::cancelpicdark);
   for (int n = 1; n <= 3; ++n) show(m, hold_control(n), Image::holdpicdark);
-  m.out.show_window(SideWindow::Entername);
+  open_name_entry(m);
 }
 
 }  // namespace zorvane

@@ -8,7 +8,9 @@
 #include "money/cash_ladder.h"
 #include "money/payout.h"
 #include "money/repeat_chance.h"
+#include "money/statistics.h"
 #include "money/transfer.h"
+#include "presentation/button_lamps.h"
 #include "presentation/message_animations.h"
 #include "reels/game_start.h"
 #include "reels/reel_spin.h"
@@ -44,6 +46,8 @@ constexpr std::array<TimerHandler, kTimerCount> make_handler_table() {
   set(TimerId::redstreak, redstreak_Timer);
   set(TimerId::bluestreak, bluestreak_Timer);
   set(TimerId::mixedstreak, mixedstreak_Timer);
+  set(TimerId::butflash, butflash_Timer);
+  set(TimerId::percentagetimer, percentagetimer_Timer);
   set(TimerId::init_timer, init_timer_Timer);
   set(TimerId::banktocredits, banktocredits_Timer);
   set(TimerId::Timer1, Timer1_Timer);
@@ -54,6 +58,8 @@ constexpr std::array<TimerHandler, kTimerCount> kHandlers = make_handler_table()
 
 }  // namespace
 
-TimerHandler timer_handler(TimerId id) { return kHandlers[index_of(id)]; }
+TimerHandler timer_handler(TimerId id) {
+  return kHandlers[index_of(id)];
+}
 
 }  // namespace zorvane

@@ -5,7 +5,10 @@
 #include "core/machine.h"
 #include "core/save_and_exit.h"
 #include "money/new_game.h"
+#include "money/statistics.h"
 #include "money/transfer.h"
+#include "windows/about_box.h"
+#include "windows/high_scores.h"
 
 namespace zorvane {
 
@@ -35,6 +38,18 @@ void menu_command(Machine& m, MenuCommand command) {
     case MenuCommand::exgam:
       save_and_exit(m);
       break;
+    case MenuCommand::statscreen:
+      statscreen_Click(m);
+      break;
+    case MenuCommand::hscoremenu:
+      open_high_scores(m);
+      break;
+    case MenuCommand::condial:
+      m.out.open_help();
+      break;
+    case MenuCommand::aboutdial:
+      aboutdial_Click(m);
+      break;
     case MenuCommand::soundon:
       m.state.sound_setting = QStringLiteral("on");
       show_option_checks(m);
@@ -46,11 +61,9 @@ void menu_command(Machine& m, MenuCommand command) {
     case MenuCommand::fre:
     case MenuCommand::sre:
     case MenuCommand::rre:
-      m.state.reel_speed = static_cast<int16_t>(static_cast<int>(command) -
-                                                static_cast<int>(MenuCommand::fre) + 1);
+      m.state.reel_speed =
+          static_cast<int16_t>(static_cast<int>(command) - static_cast<int>(MenuCommand::fre) + 1);
       show_option_checks(m);
-      break;
-    default:
       break;
   }
 }
