@@ -1,5 +1,7 @@
 #include "sim/script_parser.h"
 
+#include "windows/window_buttons.h"
+
 #include <QLocale>
 #include <cmath>
 #include <limits>
@@ -246,6 +248,22 @@ std::optional<Command> parse_line(const QString& line) {
     }
     no_more(tokens, 2);
     return AnswerCommand{answer.text == QLatin1String("yes")};
+  }
+  if (verb.text == QLatin1String("button")) {
+    const Token& window = need(tokens, 1, "window name");
+    const QByteArray latin = window.text.toLatin1();
+    const auto side = side_window_by_name(
+        std::string_view(latin.constData(), static_cast<std::size_t>(latin.size())));
+    if (window.quoted || !side) fail(QStringLiteral("unknown window %1").arg(quoted(window.text)));
+    const Token& control = need(tokens, 2, "button name");
+    no_more(tokens, 3);
+    return ButtonCommand{*side, control.text.toStdString()};
+  }
+  if (verb.text == QLatin1String("name")) {
+    const Token& text = need(tokens, 1, "the name in double quotes");
+    if (!text.quoted) fail(QStringLiteral("the name must be in double quotes"));
+    no_more(tokens, 2);
+    return NameCommand{text.text};
   }
   if (verb.text == QLatin1String("dump")) {
     no_more(tokens, 1);

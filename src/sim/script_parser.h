@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <variant>
 #include <vector>
 
 #include "core/controls.h"
+#include "core/outputs.h"
 #include "core/state_fields.h"
 #include "core/timers.h"
 #include "presentation/menu_commands.h"
@@ -66,8 +68,20 @@ struct AnswerCommand {
   bool yes;
 };
 
-using Command = std::variant<WaitCommand, UntilCommand, SetCommand, DrawsCommand, DumpCommand,
-                             ClickCommand, MenuItemCommand, KeyCommand, AnswerCommand>;
+// A command button of a side window.
+struct ButtonCommand {
+  SideWindow window;
+  std::string control;
+};
+
+// Types a name into the name-entry box and presses "Enter Name".
+struct NameCommand {
+  QString text;
+};
+
+using Command =
+    std::variant<WaitCommand, UntilCommand, SetCommand, DrawsCommand, DumpCommand, ClickCommand,
+                 MenuItemCommand, KeyCommand, AnswerCommand, ButtonCommand, NameCommand>;
 
 // Splits a line into words; a double-quoted word may hold spaces and the
 // escapes \" and \\. `#` outside quotes starts a comment.

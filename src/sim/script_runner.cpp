@@ -12,6 +12,7 @@
 #include "presentation/keyboard.h"
 #include "presentation/menu_commands.h"
 #include "sim/script_parser.h"
+#include "windows/window_buttons.h"
 
 namespace zorvane::sim {
 
@@ -93,6 +94,22 @@ void ScriptRunner::execute(const DrawsCommand& c) {
   for (int v : c.values) random_.queue(v);
 }
 
+void ScriptRunner::press_button(SideWindow window, const std::string& control) {
+  const QString name = QString::fromLatin1(side_window_name(window).data(),
+                                           static_cast<qsizetype>(side_window_name(window).size()));
+  switch (press_window_button(machine_, window, control)) {
+    case ButtonPress::pressed:
+    case ButtonPress::disabled:  // a dead button, as in the window
+      return;
+    case ButtonPress::window_closed:
+      throw ScriptError(QStringLiteral("the %1 window is not open").arg(name).toStdString());
+    case ButtonPress::unknown_button:
+      throw ScriptError(QStringLiteral("the %1 window has no button %2")
+                            .arg(name, QString::fromStdString(control))
+                            .toStdString());
+  }
+}
+
 int ScriptRunner::run(const QStringList& lines) {
   for (qsizetype i = 0; i < lines.size(); ++i) {
     const QString where = QStringLiteral("line %1: ").arg(i + 1);
@@ -120,6 +137,11 @@ int ScriptRunner::run(const QStringList& lines) {
               Form_KeyDown(machine_, c.code);
             } else if constexpr (std::is_same_v<C, AnswerCommand>) {
               trace_.queue_answer(c.yes);
+            } else if constexpr (std::is_same_v<C, ButtonCommand>) {
+              press_button(c.window, c.control);
+            } else if constexpr (std::is_same_v<C, NameCommand>) {
+              machine_.windows.entername.text1 = c.text;
+              press_button(SideWindow::Entername, "Command1");
             } else {
               execute(c);
             }

@@ -40,6 +40,7 @@ class ScriptRunner {
   bool execute(const UntilCommand& c);
   void execute(const SetCommand& c);
   void execute(const DrawsCommand& c);
+  void press_button(SideWindow window, const std::string& control);
 
   ScriptOutputs trace_;
   QueuedRandom random_;

@@ -4,15 +4,23 @@
 
 #include "core/machine.h"
 #include "core/state_fields.h"
+#include "presentation/display.h"
 #include "sim/json_line.h"
+#include "windows/about_box.h"
 
 namespace zorvane::sim {
 
 namespace {
 
-std::string value_json(int16_t v) { return std::to_string(v); }
-std::string value_json(float v) { return json_number(v); }
-std::string value_json(const QString& v) { return json_string(v); }
+std::string value_json(int16_t v) {
+  return std::to_string(v);
+}
+std::string value_json(float v) {
+  return json_number(v);
+}
+std::string value_json(const QString& v) {
+  return json_string(v);
+}
 
 template <typename T, std::size_t N>
 std::string value_json(const std::array<T, N>& list) {
@@ -49,7 +57,8 @@ std::string controls_json(const Machine& m) {
   JsonObject controls;
   for (const ControlSpec& c : kControlTable) {
     JsonObject one;
-    one.add("image", image_name(m.panel.image(c.control))).add("enabled", m.panel.enabled(c.control));
+    one.add("image", image_name(m.panel.image(c.control)))
+        .add("enabled", m.panel.enabled(c.control));
     controls.add_raw(c.name, one.str());
   }
   std::string cells = "[";
@@ -67,6 +76,50 @@ std::string menu_json(const Machine& m) {
     menu.add(kMenuCheckNames[i], m.panel.checks[i]);
   }
   return menu.str();
+}
+
+std::string windows_json(const Machine& m) {
+  JsonObject windows;
+  const SideWindows& w = m.windows;
+  if (w.statistics.open) {
+    const StatisticsWindow& s = w.statistics;
+    JsonObject boxes;
+    boxes.add("moneyin", s.moneyin)
+        .add("moneyout", s.moneyout)
+        .add("text6", s.text6)
+        .add("text2", s.text2)
+        .add("text3", s.text3)
+        .add("pcent", s.pcent)
+        .add("text4", s.text4)
+        .add("difference", s.difference)
+        .add("text1", s.text1)
+        .add("text5", s.text5);
+    windows.add_raw("Statistics", boxes.str());
+  }
+  if (w.highscore.open) {
+    static constexpr std::array<std::string_view, kHighScoreRows> kRowNames{
+        "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten"};
+    JsonObject rows;
+    for (std::size_t i = 0; i < kRowNames.size(); ++i) {
+      rows.add(kRowNames[i], shown_text(w.highscore.cells[i]));
+    }
+    rows.add("mode", w.highscore.exit_mode ? "exit" : "viewer");
+    windows.add_raw("Highscore", rows.str());
+  }
+  if (w.entername.open) {
+    JsonObject entry;
+    entry.add("Label3", w.entername.label3).add("Text1", w.entername.text1);
+    windows.add_raw("Entername", entry.str());
+  }
+  if (w.about.open) {
+    const AboutTexts texts = about_texts();
+    JsonObject about;
+    about.add("caption", texts.caption)
+        .add("lblTitle", texts.title)
+        .add("lblVersion", texts.version);
+    windows.add_raw("frmAbout", about.str());
+  }
+  return windows.str();
 }
 
 }  // namespace zorvane::sim

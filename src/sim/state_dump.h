@@ -14,5 +14,7 @@ std::string state_vars_json(const Machine& m);
 std::string timers_json(const Machine& m);
 std::string controls_json(const Machine& m);
 std::string menu_json(const Machine& m);
+// Each open side window with the texts of its boxes, labels and rows.
+std::string windows_json(const Machine& m);
 
 }  // namespace zorvane::sim

@@ -91,7 +91,8 @@ void TraceWriter::dump() {
       .add_raw("vars", state_vars_json(*machine_))
       .add_raw("timers", timers_json(*machine_))
       .add_raw("controls", controls_json(*machine_))
-      .add_raw("menu", menu_json(*machine_));
+      .add_raw("menu", menu_json(*machine_))
+      .add_raw("windows", windows_json(*machine_));
   write(e.str());
 }
 

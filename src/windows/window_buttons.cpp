@@ -1,0 +1,69 @@
+#include "windows/window_buttons.h"
+
+#include "core/machine.h"
+#include "money/statistics.h"
+#include "windows/about_box.h"
+#include "windows/high_scores.h"
+#include "windows/name_entry.h"
+
+namespace zorvane {
+
+namespace {
+
+bool is_open(const Machine& m, SideWindow window) {
+  switch (window) {
+    case SideWindow::Statistics:
+      return m.windows.statistics.open;
+    case SideWindow::Highscore:
+      return m.windows.highscore.open;
+    case SideWindow::Entername:
+      return m.windows.entername.open;
+    case SideWindow::frmAbout:
+      return m.windows.about.open;
+  }
+  return false;
+}
+
+ButtonPress press(Machine& m, bool enabled, void (*action)(Machine&)) {
+  if (!enabled) return ButtonPress::disabled;
+  action(m);
+  return ButtonPress::pressed;
+}
+
+}  // namespace
+
+std::optional<SideWindow> side_window_by_name(std::string_view name) {
+  for (SideWindow w : {SideWindow::Statistics, SideWindow::Highscore, SideWindow::Entername,
+                       SideWindow::frmAbout}) {
+    if (side_window_name(w) == name) return w;
+  }
+  return std::nullopt;
+}
+
+ButtonPress press_window_button(Machine& m, SideWindow window, std::string_view control) {
+  if (!is_open(m, window)) return ButtonPress::window_closed;
+  const HighscoreWindow& h = m.windows.highscore;
+  switch (window) {
+    case SideWindow::Statistics:
+      if (control == "Command1") return press(m, true, statistics_back);
+      if (control == "Command2") return press(m, true, statistics_reset);
+      break;
+    case SideWindow::Highscore:
+      if (control == "Command1") return press(m, h.reset_enabled, highscore_reset);
+      if (control == "Command2") return press(m, h.back_enabled, highscore_back);
+      if (control == "Command3") return press(m, h.exit_enabled, highscore_exit_game);
+      break;
+    case SideWindow::Entername:
+      if (control == "Command1") {
+        accept_name(m, m.windows.entername.text1);
+        return ButtonPress::pressed;
+      }
+      break;
+    case SideWindow::frmAbout:
+      if (control == "cmdOK") return press(m, true, about_ok);
+      break;
+  }
+  return ButtonPress::unknown_button;
+}
+
+}  // namespace zorvane

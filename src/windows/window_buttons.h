@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "core/outputs.h"
+
+namespace zorvane {
+
+struct Machine;
+
+enum class ButtonPress { pressed, disabled, unknown_button, window_closed };
+
+// A command button of a side window by its control name: "Command1" and
+// "Command2" of Statistics (Back, Reset); "Command1" to "Command3" of
+// Highscore (Reset, Back, Exit Game); "Command1" of Entername (Enter Name,
+// with the name box as it stands); "cmdOK" of frmAbout.
+ButtonPress press_window_button(Machine& m, SideWindow window, std::string_view control);
+
+std::optional<SideWindow> side_window_by_name(std::string_view name);
+
+}  // namespace zorvane
