@@ -2,6 +2,7 @@
 
 #include "core/game_file.h"
 #include "core/machine.h"
+#include "money/cash_ladder.h"
 #include "presentation/menu_commands.h"
 #include "reels/reel_strip.h"
 #include "windows/high_score_file.h"
@@ -9,10 +10,6 @@
 namespace zorvane {
 
 namespace {
-
-constexpr Image cash_light(int n) {
-  return static_cast<Image>(static_cast<int>(Image::cash1light) + 2 * (n - 1));
-}
 
 void show_holds_dark(Machine& m) {
   for (int n = 1; n <= 3; ++n) show(m, hold_control(n), Image::holdpicdark);
@@ -32,7 +29,7 @@ void Form_Load(Machine& m, const GameData& game, const HighScoreTable& scores) {
   show(m, Control::cancelbutton, Image::cancelpicdark);
   show(m, Control::stopper, Image::stoppicdark);
   show(m, Control::start, Image::startpicdark);
-  for (int n = 1; n <= 11; ++n) show(m, cash_control(n), cash_light(n));
+  light_cash_lamps(m);
 
   MachineState& s = m.state;
   s.credits = 20;
