@@ -1,10 +1,11 @@
 # The two commands of the README, and a few for developers.
 BUILD ?= build
 ASAN_BUILD ?= build-asan
+PKG_BUILD ?= build-pkg
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build test play screenshots asan-test format clean
+.PHONY: all deps build test play screenshots asan-test fuzz package format clean
 
 all: build
 
@@ -38,8 +39,21 @@ asan-test:
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	scripts/run-tests $(ASAN_BUILD)
 
+# Each libFuzzer target for FUZZ_SECONDS, in build-fuzz/ with clang.
+FUZZ_SECONDS ?= 60
+fuzz:
+	scripts/install-deps ci
+	scripts/fuzz $(FUZZ_SECONDS)
+
+# A Debian package of the programs: $(PKG_BUILD)/zorvane_<version>_<arch>.deb.
+package:
+	scripts/install-deps package
+	cmake -S . -B $(PKG_BUILD) $(CMAKE_FLAGS)
+	cmake --build $(PKG_BUILD) -j $(JOBS)
+	cd $(PKG_BUILD) && cpack -G DEB
+
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(PKG_BUILD) build-fuzz

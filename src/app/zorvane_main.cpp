@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTextStream>
 #include <chrono>
 #include <fstream>
@@ -8,9 +9,12 @@
 #include <variant>
 
 #include "core/random_source.h"
+#include "core/shipped_files.h"
 #include "money/currency.h"
 #include "ui/launch_options.h"
 #include "ui/machine_window.h"
+#include "ui/program_icon.h"
+#include "ui/termination_signals.h"
 #include "ui/wall_clock_trace.h"
 
 namespace {
@@ -30,6 +34,11 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("zorvane"));
   QApplication::setApplicationVersion(QStringLiteral(ZORVANE_VERSION));
+  // Lets a Wayland desktop match the window to the installed desktop entry.
+  QApplication::setDesktopFileName(QStringLiteral(ZORVANE_APP_ID));
+  // The program ends when the machine says so, never because a window went.
+  QApplication::setQuitOnLastWindowClosed(false);
+  QApplication::setWindowIcon(zorvane::ui::program_icon());
 
   QCommandLineParser parser;
   zorvane::ui::add_launch_options(parser);
@@ -56,12 +65,22 @@ int main(int argc, char* argv[]) {
   zorvane::ui::WallClockTrace trace(trace_stream);
 
   zorvane::SeededRandom random(options.seed.value_or(clock_seed()));
-  zorvane::MachineConfig config{QCoreApplication::applicationDirPath(),
-                                zorvane::money_locale(options.locale_name)};
+  // A build folder keeps the sounds and the help page beside the program; an
+  // installation keeps them in its share folder, and the player's files in
+  // the per-user folder even when the program's folder could be written to.
+  const QString program_dir = QCoreApplication::applicationDirPath();
+  const zorvane::ShippedFiles shipped =
+      zorvane::locate_shipped_files(program_dir, QStringLiteral(ZORVANE_INSTALLED_FILES));
+  zorvane::MachineConfig config{shipped.folder, zorvane::money_locale(options.locale_name)};
   zorvane::ui::MachineWindow window(std::move(config), random, trace.tracing() ? &trace : nullptr);
+  window.set_data_folder_sources(
+      {options.data_dir, qEnvironmentVariable("ZORVANE_DATA_DIR"),
+       shipped.installed ? QString() : program_dir,
+       QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)});
   trace.attach(&window.machine());
   trace.use_clock(&window.wall_clock());
-  window.show();
-  window.start_machine();
+  const zorvane::ui::TerminationSignals termination([&window](int) { window.end_on_signal(); });
+
+  window.show_splash();
   return app.exec();
 }

@@ -10,7 +10,13 @@
 
 #include "core/data_folder.h"
 #include "money/currency.h"
+#include "sim/play/play_command.h"
 #include "sim/script_runner.h"
+#ifdef ZORVANE_MPI
+#include <optional>
+
+#include "sim/mpi/mpi_group.h"
+#endif
 
 namespace {
 
@@ -109,13 +115,20 @@ int run_script(const QStringList& arguments) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+#ifdef ZORVANE_MPI
+  // Under mpirun every rank runs this program; MPI lives as long as main.
+  std::optional<zorvane::sim::MpiSession> mpi;
+  if (zorvane::sim::launched_by_mpirun()) mpi.emplace(&argc, &argv);
+#endif
   QCoreApplication app(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("zorvane-sim"));
   QCoreApplication::setApplicationVersion(QStringLiteral(ZORVANE_VERSION));
   const QStringList arguments = QCoreApplication::arguments();
   const QString usage = QStringLiteral(
       "usage: zorvane-sim script FILE [--data-dir DIR] [--seed N] [--trace OUT|-] "
-      "[--locale NAME]\n");
+      "[--locale NAME]\n"
+      "       zorvane-sim play --games N [--strategy NAME] [--seed S] [--jobs J] "
+      "[--fresh | --data-dir DIR] [--json FILE] [--report FILE.html]\n");
   if (arguments.size() < 2 || arguments.at(1) == QLatin1String("--help") ||
       arguments.at(1) == QLatin1String("-h")) {
     QTextStream(arguments.size() < 2 ? stderr : stdout) << usage;
@@ -130,6 +143,13 @@ int main(int argc, char* argv[]) {
   if (command == QLatin1String("script")) {
     rest.insert(1, command);
     return run_script(rest);
+  }
+  if (command == QLatin1String("play")) {
+    rest.insert(1, command);
+#ifdef ZORVANE_MPI
+    if (mpi) return zorvane::sim::run_play(rest, mpi->group());
+#endif
+    return zorvane::sim::run_play(rest);
   }
   return fail_usage(QStringLiteral("unknown command %1\n").arg(command) + usage);
 }

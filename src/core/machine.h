@@ -9,6 +9,7 @@
 #include "core/panel.h"
 #include "core/random_source.h"
 #include "core/side_windows.h"
+#include "core/text_memo.h"
 #include "core/timers.h"
 
 namespace zorvane {
@@ -16,7 +17,8 @@ namespace zorvane {
 class Storage;
 
 struct MachineConfig {
-  // The folder that holds the program; the sound cues lie in its `sounds`.
+  // The folder of the files that come with the program: the sound cues lie
+  // in its `sounds`, the help page in its `help`.
   QString program_dir;
   // Money is shown in this locale's currency format.
   QLocale locale = QLocale(QLocale::English, QLocale::UnitedKingdom);
@@ -37,6 +39,10 @@ struct Machine {
   // data folder. Without one, saving fails and says so.
   Storage* storage = nullptr;
   SideWindows windows;
+  // Money as the display shows it, remembered for `config.locale` (see
+  // money_text).
+  mutable TextMemo money_texts;
+  mutable QLocale money_texts_locale;
 };
 
 using TimerHandler = void (*)(Machine&);

@@ -38,6 +38,9 @@ class Outputs {
                                  const std::array<Image, kDisplayCells>& /*cells*/) {}
   // `file` is the bare cue name, `path` where it lies.
   virtual void play_sound(const QString& /*file*/, const QString& /*path*/) {}
+  // Outputs that play nothing say so, and the path comes empty: a long run
+  // asks for a cue on most ticks.
+  virtual bool wants_sound_paths() const { return true; }
 
   // A message box with an OK button; the machine goes on once it is read.
   virtual void message(MessageKind /*kind*/, const QString& /*caption*/, const QString& /*text*/) {}

@@ -1,6 +1,7 @@
 #include "core/timers.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace zorvane {
 
@@ -15,19 +16,19 @@ Scheduler::Scheduler() {
   for (const TimerSpec& t : kTimerTable) {
     Slot& s = slot(t.id);
     s.interval_ms = t.interval_ms;
-    s.enabled = t.enabled_at_load;
+    if (t.enabled_at_load) enabled_ |= bit(t.id);
     s.due = t.interval_ms;
   }
 }
 
 void Scheduler::enable(TimerId id) {
+  if (is_enabled(id)) return;
+  enabled_ |= bit(id);
   Slot& s = slot(id);
-  if (s.enabled) return;
-  s.enabled = true;
   s.due = now_ + s.interval_ms;
 }
 
-void Scheduler::disable(TimerId id) { slot(id).enabled = false; }
+void Scheduler::disable(TimerId id) { enabled_ &= ~bit(id); }
 
 void Scheduler::set_enabled(TimerId id, bool on) {
   if (on) {
@@ -45,17 +46,20 @@ void Scheduler::set_interval(TimerId id, int ms) {
 
 std::optional<int64_t> Scheduler::next_due() const {
   std::optional<int64_t> best;
-  for (const Slot& s : slots_) {
-    if (s.enabled && (!best || s.due < *best)) best = s.due;
+  for (uint32_t running = enabled_; running != 0; running &= running - 1) {
+    const Slot& s = slots_[static_cast<std::size_t>(std::countr_zero(running))];
+    if (!best || s.due < *best) best = s.due;
   }
   return best;
 }
 
 std::optional<TimerId> Scheduler::take_due(int64_t limit) {
   std::size_t best = kTimerCount;
-  for (std::size_t i = 0; i < kTimerCount; ++i) {
+  // In table order, so the first of several timers due together wins.
+  for (uint32_t running = enabled_; running != 0; running &= running - 1) {
+    const auto i = static_cast<std::size_t>(std::countr_zero(running));
     const Slot& s = slots_[i];
-    if (s.enabled && s.due <= limit && (best == kTimerCount || s.due < slots_[best].due)) best = i;
+    if (s.due <= limit && (best == kTimerCount || s.due < slots_[best].due)) best = i;
   }
   if (best == kTimerCount) {
     now_ = std::max(now_, limit);

@@ -41,6 +41,7 @@ enum class TimerId : uint8_t {
 };
 
 inline constexpr std::size_t kTimerCount = static_cast<std::size_t>(TimerId::percentagetimer) + 1;
+static_assert(kTimerCount <= 32, "the scheduler keeps the running timers in 32 bits");
 
 struct TimerSpec {
   TimerId id;
@@ -97,7 +98,9 @@ class Scheduler {
   // Immediate, also from inside the timer's own handler.
   void disable(TimerId id);
   void set_enabled(TimerId id, bool on);
-  bool is_enabled(TimerId id) const { return slot(id).enabled; }
+  bool is_enabled(TimerId id) const { return ((enabled_ >> index_of(id)) & 1U) != 0; }
+  // Bit n is set while the timer of table entry n runs.
+  uint32_t enabled_mask() const { return enabled_; }
   // Restarts the count with the new interval when the timer runs.
   void set_interval(TimerId id, int ms);
   int interval(TimerId id) const { return slot(id).interval_ms; }
@@ -113,14 +116,16 @@ class Scheduler {
 
  private:
   struct Slot {
-    bool enabled = false;
     int interval_ms = 1;
     int64_t due = 0;
   };
   Slot& slot(TimerId id) { return slots_[index_of(id)]; }
   const Slot& slot(TimerId id) const { return slots_[index_of(id)]; }
+  static constexpr uint32_t bit(TimerId id) { return 1U << index_of(id); }
 
   std::array<Slot, kTimerCount> slots_{};
+  // The running timers as bits, so finding the next tick looks only at them.
+  uint32_t enabled_ = 0;
   int64_t now_ = 0;
 };
 

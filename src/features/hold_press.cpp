@@ -52,7 +52,7 @@ void press_hold(Machine& m, int reel) {
     return;
   }
   if (s.hold_enabled == -1 && held(m, reel) == 0) {
-    play_sound(m, QStringLiteral("hold%1.wav").arg(reel));
+    play_sound(m, hold_sound(reel));
     hold_reel(m, reel);
     check_pair_hold(m);
   }

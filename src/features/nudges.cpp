@@ -27,6 +27,9 @@ constexpr std::array<Image, 5> kLightPictures{Image::nudge1, Image::nudge2, Imag
 constexpr std::array<Image, 5> kRandomLight{Image::nudge5, Image::nudge3, Image::nudge4,
                                             Image::nudge2, Image::nudge1};
 
+// Below this a prize is float dust, not a win.
+constexpr float kNoWin = 0.1F;
+
 bool in_count_range(int n) {
   return n >= 1 && n <= 5;
 }
@@ -60,7 +63,10 @@ void end_nudge_phase(Machine& m) {
   show_on_hold_buttons(m, Image::holdpicdark);
   m.timers.disable(TimerId::nudgetimer);
   s.hold_enabled = 0;
-  if (s.win_amount == 0 && s.win_kind.isEmpty()) {
+  // A payout counts its prize down in float 10p steps and may leave a few
+  // millionths behind (after £3 to £9); that is no win, as at the end of a
+  // spin, or the start button would never come back.
+  if (s.win_amount < kNoWin && s.win_kind.isEmpty()) {
     decide_holds_after_nudges(m);
     play_sound(m, QStringLiteral("none.wav"));
     set_enabled(m, Control::start, true);

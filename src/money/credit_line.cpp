@@ -8,12 +8,11 @@
 namespace zorvane {
 
 QString credit_line(const Machine& m, int gap) {
-  return format_money(m.config.locale, m.state.bank) + QString(gap, u' ') +
-         plain_number(m.state.credits);
+  return money_text(m, m.state.bank) + QString(gap, u' ') + plain_number(m.state.credits);
 }
 
-void show_credit_line(Machine& m) {
-  m.state.display_text = credit_line(m);
+void show_credit_line(Machine& m, int gap) {
+  set_display_text(m, money_text(m, m.state.bank), gap, plain_number(m.state.credits));
   refresh_display(m);
 }
 

@@ -14,7 +14,7 @@ namespace zorvane {
 namespace {
 
 QString money(const Machine& m, float pounds) {
-  return format_money(m.config.locale, pounds);
+  return money_text(m, pounds);
 }
 
 void put(Machine& m, const QString& text) {
@@ -24,7 +24,8 @@ void put(Machine& m, const QString& text) {
 
 // The prize on its way to the bank, `gap` spaces from the bank figure.
 void show_slide(Machine& m, int gap) {
-  put(m, money(m, m.state.bank) + QString(gap, u' ') + money(m, m.state.win_amount));
+  set_display_text(m, money(m, m.state.bank), gap, money(m, m.state.win_amount));
+  refresh_display(m);
 }
 
 QString you_have_won() {
@@ -115,7 +116,7 @@ void newbonuswin_Timer(Machine& m) {
   } else if (step >= 76 && step <= 90) {
     if (step % 2 == 0) {
       m.timers.set_interval(TimerId::newbonuswin, 50);
-      put(m, credit_line(m, s.bank >= 10 ? 16 : 17));
+      show_credit_line(m, s.bank >= 10 ? 16 : 17);
     } else {
       if (step == 77) play_sound(m, QStringLiteral("bonuswin.wav"));
       put(m, QString(22, u' ') + plain_number(s.credits));

@@ -16,38 +16,54 @@ struct Glyph {
 
 // Letters are listed in capitals; lower case shows the same picture.
 constexpr std::array<Glyph, 48> kGlyphs{{
-    {u' ', Image::none},      {u'0', Image::zero},     {u'1', Image::one},
-    {u'2', Image::two},       {u'3', Image::three},    {u'4', Image::four},
-    {u'5', Image::five},      {u'6', Image::six},      {u'7', Image::seven},
-    {u'8', Image::eight},     {u'9', Image::nine},     {u'A', Image::a},
-    {u'B', Image::b},         {u'C', Image::c},        {u'D', Image::dee},
-    {u'E', Image::e},         {u'F', Image::f},        {u'G', Image::g},
-    {u'H', Image::h},         {u'I', Image::i},        {u'J', Image::j},
-    {u'K', Image::k},         {u'L', Image::l},        {u'M', Image::m},
-    {u'N', Image::n},         {u'O', Image::o},        {u'P', Image::p},
-    {u'Q', Image::q},         {u'R', Image::r},        {u'S', Image::s},
-    {u'T', Image::t},         {u'U', Image::u},        {u'V', Image::v},
-    {u'W', Image::w},         {u'X', Image::x},        {u'Y', Image::y},
-    {u'Z', Image::z},         {u'\\', Image::BS},      {u'/', Image::FS},
-    {u'*', Image::STAR},      {u'\u00A3', Image::POUND}, {u'-', Image::minus},
-    {u'+', Image::PLUS},      {u'=', Image::EQUALS},   {u'_', Image::underscore},
-    {u'.', Image::dot},       {u'\'', Image::comma},   {u'?', Image::question},
+    {u' ', Image::none},       {u'0', Image::zero},  {u'1', Image::one},    {u'2', Image::two},
+    {u'3', Image::three},      {u'4', Image::four},  {u'5', Image::five},   {u'6', Image::six},
+    {u'7', Image::seven},      {u'8', Image::eight}, {u'9', Image::nine},   {u'A', Image::a},
+    {u'B', Image::b},          {u'C', Image::c},     {u'D', Image::dee},    {u'E', Image::e},
+    {u'F', Image::f},          {u'G', Image::g},     {u'H', Image::h},      {u'I', Image::i},
+    {u'J', Image::j},          {u'K', Image::k},     {u'L', Image::l},      {u'M', Image::m},
+    {u'N', Image::n},          {u'O', Image::o},     {u'P', Image::p},      {u'Q', Image::q},
+    {u'R', Image::r},          {u'S', Image::s},     {u'T', Image::t},      {u'U', Image::u},
+    {u'V', Image::v},          {u'W', Image::w},     {u'X', Image::x},      {u'Y', Image::y},
+    {u'Z', Image::z},          {u'\\', Image::BS},   {u'/', Image::FS},     {u'*', Image::STAR},
+    {u'\u00A3', Image::POUND}, {u'-', Image::minus}, {u'+', Image::PLUS},   {u'=', Image::EQUALS},
+    {u'_', Image::underscore}, {u'.', Image::dot},   {u'\'', Image::comma}, {u'?', Image::question},
 }};
 
-char16_t fold_case(char16_t c) {
+constexpr char16_t fold_case(char16_t c) {
   // Only ASCII letters fold: an accented letter is not on the display.
   if (c >= u'a' && c <= u'z') return static_cast<char16_t>(c - u'a' + u'A');
   return c;
 }
 
+// Every character the display knows lies below 256; the table answers for
+// each of those at once, `unset` for the unknown ones, since every tick of a
+// message animation looks up 26 cells.
+constexpr std::size_t kTableSize = 256;
+constexpr std::array<Image, kTableSize> make_glyph_table() {
+  std::array<Image, kTableSize> table{};
+  table.fill(Image::unset);
+  for (std::size_t c = 0; c < kTableSize; ++c) {
+    const char16_t key = fold_case(static_cast<char16_t>(c));
+    for (const Glyph& g : kGlyphs) {
+      if (g.character == key) table[c] = g.image;
+    }
+  }
+  return table;
+}
+constexpr std::array<Image, kTableSize> kGlyphTable = make_glyph_table();
+static_assert(std::all_of(kGlyphs.begin(), kGlyphs.end(),
+                          [](const Glyph& g) { return g.character < kTableSize; }),
+              "every glyph must be in the table");
+
 }  // namespace
 
 std::optional<Image> display_image(QChar c) {
-  const char16_t key = fold_case(c.unicode());
-  const auto* it = std::find_if(kGlyphs.begin(), kGlyphs.end(),
-                                [key](const Glyph& g) { return g.character == key; });
-  if (it == kGlyphs.end()) return std::nullopt;
-  return it->image;
+  const char16_t code = c.unicode();
+  if (code >= kTableSize) return std::nullopt;
+  const Image image = kGlyphTable[code];
+  if (image == Image::unset) return std::nullopt;
+  return image;
 }
 
 QChar display_char(Image image) {
@@ -68,17 +84,30 @@ void refresh_display(Machine& m) {
   QString& text = m.state.display_text;
   // Anything but exactly 26 characters gains at least one space, so a text
   // that is too long grows by one.
-  if (text.size() != kDisplayWidth) {
+  if (text.size() > kDisplayWidth) {
     text.append(u' ');
-    while (text.size() < kDisplayWidth) text.append(u' ');
+  } else if (text.size() < kDisplayWidth) {
+    text.resize(kDisplayWidth, u' ');
   }
-  for (m.state.display_cell = 0; m.state.display_cell < kDisplayWidth; ++m.state.display_cell) {
-    const auto i = static_cast<std::size_t>(m.state.display_cell);
-    if (const std::optional<Image> image = display_image(text.at(m.state.display_cell))) {
-      m.panel.cells[i] = *image;
-    }
+  const QChar* characters = text.constData();
+  for (std::size_t i = 0; i < kDisplayCells; ++i) {
+    const char16_t code = characters[i].unicode();
+    if (code >= kTableSize) continue;
+    if (const Image image = kGlyphTable[code]; image != Image::unset) m.panel.cells[i] = image;
   }
+  m.state.display_cell = kDisplayWidth;
   m.out.display_refreshed(text, m.panel.cells);
+}
+
+void set_display_text(Machine& m, const QString& left, int gap, const QString& right) {
+  QString& text = m.state.display_text;
+  const qsizetype length = left.size() + gap + right.size();
+  // Shrinking keeps the room; the padding of the refresh fits in it too.
+  text.resize(0);
+  text.reserve(std::max<qsizetype>(length, kDisplayWidth) + 1);
+  text.append(left);
+  text.resize(left.size() + gap, u' ');
+  text.append(right);
 }
 
 }  // namespace zorvane

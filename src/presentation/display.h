@@ -19,6 +19,11 @@ inline constexpr int kDisplayWidth = 26;
 // the display does not know leaves its cell as it was.
 void refresh_display(Machine& m);
 
+// Sets `display_text` to `left`, `gap` spaces and `right`, in the room the
+// text already has: the credit line and the payout's slide are built anew
+// on most ticks of a long run.
+void set_display_text(Machine& m, const QString& left, int gap, const QString& right);
+
 // The picture of a display character, if the display knows it.
 std::optional<Image> display_image(QChar c);
 // The character a cell picture stands for: capitals for letters, a space for

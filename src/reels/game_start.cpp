@@ -83,6 +83,9 @@ void press_start(Machine& m) {
     return;
   }
   for (int reel = 1; reel <= 3; ++reel) set_enabled(m, hold_control(reel), true);
+  // The counting-on keeps start dark from its first tick, 350 ms away; a
+  // second press before then would start a paid game on top of the nudges.
+  set_enabled(m, Control::start, false);
   m.timers.enable(TimerId::addnudges);
 }
 

@@ -27,7 +27,7 @@ void stop_turning(Machine& m, int reel) {
   MachineState& s = m.state;
   show_frames(m, reel, 8);
   m.timers.disable(kSpinTimers[static_cast<std::size_t>(reel - 1)]);
-  play_sound(m, QStringLiteral("reelstop%1.wav").arg(reel));
+  play_sound(m, reel_stop_sound(reel));
   s.anim_step = 1;
   if (is_true(s.like_it_due)) {
     if (reel == 3 || s.dont_hold == QLatin1String("false")) s.like_it_due = QStringLiteral("false");

@@ -80,7 +80,7 @@ void spinreel_tick(Machine& m, int reel) {
     ++s.anim_step;
   } else if (step == 9) {
     m.timers.disable(kStreakSpinTimers[static_cast<std::size_t>(reel - 1)]);
-    play_sound(m, QStringLiteral("reelstop%1.wav").arg(reel));
+    play_sound(m, reel_stop_sound(reel));
     s.anim_step = 1;
     streak_reel(m, reel);
   } else {

@@ -13,7 +13,9 @@ int64_t TraceWriter::now() const {
 
 void TraceWriter::write(const std::string& line) {
   if (!stream_) return;
-  *stream_ << line << '\n';
+  // Line by line, so a trace can be followed while the program runs and
+  // keeps every event up to a crash.
+  *stream_ << line << '\n' << std::flush;
 }
 
 void TraceWriter::picture_changed(Control c, Image image) {

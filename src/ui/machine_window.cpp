@@ -1,36 +1,73 @@
 #include "ui/machine_window.h"
 
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
 
+#include "core/game_file.h"
+#include "core/message_caption.h"
+#include "core/save_and_exit.h"
+#include "core/splash.h"
+#include "core/start_up.h"
 #include "presentation/input.h"
+#include "presentation/keyboard.h"
+#include "ui/about_form.h"
+#include "ui/entername_form.h"
+#include "ui/help_page.h"
+#include "ui/highscore_form.h"
+#include "ui/key_codes.h"
 #include "ui/layout.h"
 #include "ui/machine_view.h"
+#include "ui/splash_window.h"
+#include "ui/statistics_form.h"
+#include "ui/system_tools.h"
+#include "windows/high_score_file.h"
+#include "windows/name_entry.h"
+#include "windows/system_info.h"
 
 namespace zorvane::ui {
 
 MachineWindow::MachineWindow(MachineConfig config, RandomSource& random, sim::TraceWriter* trace,
-                             QWidget* parent)
-    : QMainWindow(parent),
-      sounds_(config.program_dir + QLatin1String("/sounds")),
+                             WallClockDriver::Clock clock)
+    : sounds_(config.program_dir + QLatin1String("/sounds")),
       outputs_(sounds_),
       machine_(outputs_, random, std::move(config)),
-      clock_(machine_),
-      view_(new MachineView(machine_, this)) {
+      clock_(machine_, std::move(clock)),
+      view_(new MachineView(machine_, this)),
+      sources_{{}, {}, machine_.config.program_dir, {}},
+      open_help_([](const QUrl& page) { QDesktopServices::openUrl(page); }),
+      end_([] { QCoreApplication::exit(0); }),
+      side_windows_([this](SideWindow w) { return make_side_form(w); }, this) {
+  setObjectName(QStringLiteral("main"));
   setWindowTitle(QStringLiteral("Zorvane"));
   setCentralWidget(view_);
   view_->set_click_handler([this](Control c) { clock_.input([this, c] { click(machine_, c); }); });
   menus_ = std::make_unique<MachineMenus>(menuBar(), [this](MenuCommand c) { menu_chosen(c); });
   menus_->show_checks(machine_.panel);
   outputs_.attach(view_, menus_.get());
+  outputs_.set_host(this);
   outputs_.set_trace(trace);
+  // Keys reach the machine before any control of the window sees them.
+  qApp->installEventFilter(this);
 
   resize_client({kCanvasWidth, kCanvasHeight});
-  if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
 }
 
 MachineWindow::~MachineWindow() {
+  qApp->removeEventFilter(this);
+  outputs_.set_host(nullptr);
   outputs_.attach(nullptr, nullptr);
+}
+
+void MachineWindow::set_system_tools(std::unique_ptr<SystemRegistry> registry,
+                                     std::unique_ptr<ProgramStarter> starter) {
+  registry_ = std::move(registry);
+  starter_ = std::move(starter);
 }
 
 void MachineWindow::resize_client(QSize client) {
@@ -43,13 +80,159 @@ void MachineWindow::menu_chosen(MenuCommand command) {
   menus_->show_checks(machine_.panel);
 }
 
-void MachineWindow::start_machine() {
+void MachineWindow::show_splash() {
+  if (splash_shown_ || loaded_) return;
+  splash_shown_ = true;
+  Software_Form_Load(machine_);
+  // The machine window's timers start as it loads; until then only the
+  // splash's Timer1 runs.
+  for (const TimerSpec& t : kTimerTable) {
+    if (t.id != TimerId::Timer1) machine_.timers.disable(t.id);
+  }
+  splash_ = std::make_unique<SplashWindow>();
+  splash_->show();
   clock_.start();
-  // The splash window has already come and gone when this window loads.
+}
+
+void MachineWindow::splash_finished() {
+  // Timer1's handler is still running; the window loads once it has returned.
+  QMetaObject::invokeMethod(
+      this, [this] { load(); }, Qt::QueuedConnection);
+}
+
+// The window's timers as the window creates them, on a clock that starts at
+// 0 now: the machine runs exactly as in the script driver.
+void MachineWindow::start_window_clock() {
+  machine_.timers = Scheduler{};
   machine_.timers.disable(TimerId::Timer1);
-  // The machine's start-up (pictures, saved files, reels, boot show) runs
-  // here, at virtual time 0, inside this one input.
-  clock_.input([] {});
+  clock_.start();
+}
+
+void MachineWindow::load() {
+  if (loaded_) return;
+  loaded_ = true;
+  // Started without a splash, the window still has what the splash sets.
+  if (!splash_shown_) Software_Form_Load(machine_);
+  if (splash_) splash_->hide();
+  if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+  show();
+
+  start_window_clock();
+  SavedValues saved;
+  clock_.input([this, &saved] { saved = read_data_folder(); });
+  // Reading may have stopped at a message about a damaged file; the
+  // machine's timers start once the player has read it.
+  start_window_clock();
+  clock_.input([this, &saved] { Form_Load(machine_, saved.game, saved.scores); });
+}
+
+SavedValues MachineWindow::read_data_folder() {
+  const DataFolder folder = resolve_data_folder(sources_);
+  if (folder.ok()) {
+    storage_ = std::make_unique<DataFolderStorage>(folder.path, &QDateTime::currentDateTime);
+    machine_.storage = storage_.get();
+  } else {
+    machine_.out.message(MessageKind::critical, message_caption(),
+                         QStringLiteral("The game has nowhere to keep its files: %1. You can "
+                                        "play, but the books and the high scores will not be "
+                                        "saved.")
+                             .arg(folder.error));
+  }
+  return read_saved_files(machine_);
+}
+
+// The window never just closes: every request to close it is leaving the
+// game, which saves and may ask for a name first.
+void MachineWindow::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  if (!loaded_ || ended_) return;
+  clock_.input([this] { save_and_exit(machine_); });
+}
+
+bool MachineWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress || !loaded_) return false;
+  const auto* widget = qobject_cast<const QWidget*>(watched);
+  if (!widget || widget->window() != this) return false;
+  // A key travels from the widget with the focus up to the window; the
+  // machine hears it once, at its first stop.
+  const QWidget* first = focusWidget() ? focusWidget() : this;
+  if (widget != first) return false;
+  // Held keys repeat, as a held button on the cabinet does.
+  if (const std::optional<int> code = key_code(*static_cast<const QKeyEvent*>(event))) {
+    clock_.input([this, c = *code] { Form_KeyDown(machine_, c); });
+  }
+  return false;
+}
+
+std::unique_ptr<SideForm> MachineWindow::make_side_form(SideWindow window) {
+  std::unique_ptr<SideForm> form;
+  switch (window) {
+    case SideWindow::Statistics:
+      form = std::make_unique<StatisticsForm>(machine_, clock_);
+      break;
+    case SideWindow::Highscore:
+      form = std::make_unique<HighscoreForm>(machine_, clock_);
+      break;
+    case SideWindow::Entername:
+      form = std::make_unique<EnternameForm>(machine_, clock_);
+      break;
+    case SideWindow::frmAbout:
+      form = std::make_unique<AboutForm>(machine_, clock_, [this] { run_system_info(); });
+      break;
+  }
+  return form;
+}
+
+void MachineWindow::run_system_info() {
+  if (!registry_)
+    registry_ = std::make_unique<IniRegistry>(registry_file_path(), registry_defaults());
+  if (!starter_) starter_ = std::make_unique<ProcessStarter>();
+  StartSysInfo(*registry_, *starter_, machine_.out);
+}
+
+void MachineWindow::show_side_window(SideWindow window) {
+  side_windows_.show(window);
+}
+
+void MachineWindow::hide_side_window(SideWindow window) {
+  side_windows_.hide(window);
+}
+
+void MachineWindow::side_window_changed(SideWindow window) {
+  side_windows_.changed(window);
+}
+
+void MachineWindow::hide_machine_window() {
+  hide();
+}
+
+// The result is not looked at: without a browser there is nothing to say.
+void MachineWindow::open_help() {
+  open_help_(QUrl::fromLocalFile(help_page_path(machine_.config.program_dir)));
+}
+
+void MachineWindow::end_program() {
+  if (ended_) return;
+  ended_ = true;
+  end_();
+}
+
+void MachineWindow::end_on_signal() {
+  if (ended_) return;
+  outputs_.send_messages_to_stderr();
+  // Before the machine has loaded nothing has been read, and nothing must
+  // be written over the saved files.
+  if (loaded_) {
+    // Winnings waiting for a name go into the table under the name as it
+    // stands, rather than being lost with the program.
+    if (machine_.windows.entername.open) {
+      const auto* form = dynamic_cast<EnternameForm*>(side_windows_.form(SideWindow::Entername));
+      accept_name(machine_, form ? form->name_box()->text() : machine_.windows.entername.text1);
+    }
+    write_game_file(machine_);
+    write_high_score_file(machine_);
+  }
+  machine_.out.end_program();
 }
 
 }  // namespace zorvane::ui

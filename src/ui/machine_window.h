@@ -1,41 +1,95 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QUrl>
+#include <functional>
 #include <memory>
 
+#include "core/data_folder.h"
 #include "core/machine.h"
+#include "core/saved_files.h"
 #include "ui/machine_menus.h"
+#include "ui/side_window_set.h"
 #include "ui/sound_player.h"
 #include "ui/wall_clock_driver.h"
+#include "ui/window_host.h"
 #include "ui/window_outputs.h"
+
+namespace zorvane {
+class ProgramStarter;
+class SystemRegistry;
+}  // namespace zorvane
 
 namespace zorvane::ui {
 
 class MachineView;
+class SplashWindow;
 
 // The machine window: the cabinet face with its menu bar, driven by the wall
-// clock. It holds the machine and no rule of its own.
-class MachineWindow : public QMainWindow {
+// clock, and the windows around it (the splash before it, the side windows
+// beside it). It holds the machine and no rule of its own: keys, clicks,
+// menu commands and close requests go to the machine, and what the machine
+// sends out is shown.
+class MachineWindow : public QMainWindow, private WindowHost {
  public:
-  // `trace`, when given, hears every event the window shows.
+  // `trace`, when given, hears every event the window shows. `clock` stands
+  // in for the wall clock in tests.
   MachineWindow(MachineConfig config, RandomSource& random, sim::TraceWriter* trace = nullptr,
-                QWidget* parent = nullptr);
+                WallClockDriver::Clock clock = {});
   ~MachineWindow() override;
 
-  // The machine window has loaded: its clock starts at 0 and the machine
-  // starts up. Call once, after show().
-  void start_machine();
+  // Where the data folder may come from; by default the program's folder.
+  void set_data_folder_sources(DataFolderSources sources) { sources_ = std::move(sources); }
+  // How "Online Help" opens its page; by default in the desktop's browser.
+  void set_help_opener(std::function<void(const QUrl&)> open) { open_help_ = std::move(open); }
+  // What ends the program; by default the event loop of the application.
+  void set_end_handler(std::function<void()> end) { end_ = std::move(end); }
+  // The registry and the program starter of "System Info...".
+  void set_system_tools(std::unique_ptr<SystemRegistry> registry,
+                        std::unique_ptr<ProgramStarter> starter);
+
+  // The program starts: the splash window `Software` shows and its timer
+  // runs on the wall clock. When the machine says the splash is done, the
+  // window loads.
+  void show_splash();
+  // The machine window loads, once: it shows in the middle of the screen,
+  // its clock starts at 0, and the machine starts up (data folder, saved
+  // files, the face, the boot show).
+  void load();
+  bool loaded() const { return loaded_; }
+
+  // SIGINT, SIGTERM or SIGHUP: both files are saved and the program ends.
+  void end_on_signal();
 
   Machine& machine() { return machine_; }
   MachineView& view() { return *view_; }
   MachineMenus& menus() { return *menus_; }
   const WallClockDriver& wall_clock() const { return clock_; }
+  WallClockDriver& wall_clock() { return clock_; }
+  SplashWindow* splash() const { return splash_.get(); }
+  SideWindowSet& side_windows() { return side_windows_; }
 
   // Gives the face this client size; the window grows by its menu bar.
   void resize_client(QSize client);
 
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void menu_chosen(MenuCommand command);
+  void start_window_clock();
+  SavedValues read_data_folder();
+  std::unique_ptr<SideForm> make_side_form(SideWindow window);
+  void run_system_info();
+
+  void splash_finished() override;
+  void show_side_window(SideWindow window) override;
+  void hide_side_window(SideWindow window) override;
+  void side_window_changed(SideWindow window) override;
+  void hide_machine_window() override;
+  void open_help() override;
+  void end_program() override;
 
   SoundPlayer sounds_;
   WindowOutputs outputs_;
@@ -43,6 +97,18 @@ class MachineWindow : public QMainWindow {
   WallClockDriver clock_;
   MachineView* view_;
   std::unique_ptr<MachineMenus> menus_;
+  std::unique_ptr<SplashWindow> splash_;
+  std::unique_ptr<Storage> storage_;
+  DataFolderSources sources_;
+  std::unique_ptr<SystemRegistry> registry_;
+  std::unique_ptr<ProgramStarter> starter_;
+  std::function<void(const QUrl&)> open_help_;
+  std::function<void()> end_;
+  bool splash_shown_ = false;
+  bool loaded_ = false;
+  bool ended_ = false;
+  // Last, so the side windows go before the machine they show.
+  SideWindowSet side_windows_;
 };
 
 }  // namespace zorvane::ui

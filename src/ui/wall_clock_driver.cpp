@@ -1,6 +1,7 @@
 #include "ui/wall_clock_driver.h"
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
 
 #include "core/machine.h"
@@ -20,21 +21,27 @@ class Busy {
   bool& flag_;
 };
 
+int64_t steady_milliseconds() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
 }  // namespace
 
-WallClockDriver::WallClockDriver(Machine& machine) : machine_(machine) {
+WallClockDriver::WallClockDriver(Machine& machine, Clock clock)
+    : machine_(machine), clock_(clock ? std::move(clock) : Clock(&steady_milliseconds)) {
   wake_.setSingleShot(true);
   wake_.setTimerType(Qt::PreciseTimer);
   QObject::connect(&wake_, &QTimer::timeout, [this] { wake(); });
 }
 
 void WallClockDriver::start() {
-  clock_.start();
+  origin_ = clock_();
   arm();
 }
 
 int64_t WallClockDriver::elapsed() const {
-  return clock_.isValid() ? clock_.elapsed() : 0;
+  return origin_ ? clock_() - *origin_ : 0;
 }
 
 void WallClockDriver::wake() {
@@ -58,7 +65,7 @@ void WallClockDriver::input(const std::function<void()>& action) {
 
 void WallClockDriver::arm() {
   const std::optional<int64_t> due = machine_.timers.next_due();
-  if (!due || !clock_.isValid()) {
+  if (!due || !origin_) {
     wake_.stop();
     return;
   }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QTimer>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace zorvane {
 struct Machine;
@@ -17,12 +17,22 @@ namespace zorvane::ui {
 // Between ticks nothing runs.
 class WallClockDriver {
  public:
-  explicit WallClockDriver(Machine& machine);
+  // Milliseconds on a monotonic clock; a test can supply its own.
+  using Clock = std::function<int64_t()>;
 
-  // Virtual time 0 is now: the machine window has loaded.
+  // Without a clock the driver keeps time with the steady system clock.
+  explicit WallClockDriver(Machine& machine, Clock clock = {});
+
+  // Virtual time 0 is now. Starting again restarts the count: the splash
+  // runs on the clock first, then the machine window starts it afresh as it
+  // loads.
   void start();
   // Milliseconds since start(); 0 before.
   int64_t elapsed() const;
+
+  // Fires every tick due by now and re-arms the wake-up, as the wake-up
+  // itself does; for a test clock that has been moved on.
+  void catch_up() { wake(); }
 
   // Runs an input (a click, a menu command) at the present moment: the ticks
   // due until now fire first, and the timer is re-armed afterwards, since an
@@ -38,7 +48,8 @@ class WallClockDriver {
   void arm();
 
   Machine& machine_;
-  QElapsedTimer clock_;
+  Clock clock_;
+  std::optional<int64_t> origin_;
   QTimer wake_;
   // A message box opened by a handler runs a nested event loop; ticks and
   // inputs wait until the handler that opened it has returned.

@@ -1,7 +1,8 @@
 #include "ui/window_outputs.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QMessageBox>
+#include <QTextStream>
 
 #include "ui/machine_menus.h"
 #include "ui/machine_view.h"
@@ -25,8 +26,12 @@ QMessageBox::Icon icon_of(MessageKind kind) {
 
 }  // namespace
 
+// A box belongs over the window the player is looking at: the statistics
+// window for its Reset question, the machine for everything else.
 QWidget* WindowOutputs::dialog_parent() const {
-  return view_ ? view_->window() : nullptr;
+  if (QWidget* active = QApplication::activeWindow(); active && active->isVisible()) return active;
+  QWidget* machine = view_ ? view_->window() : nullptr;
+  return machine && machine->isVisible() ? machine : nullptr;
 }
 
 void WindowOutputs::picture_changed(Control c, Image image) {
@@ -57,6 +62,10 @@ void WindowOutputs::play_sound(const QString& file, const QString& path) {
 
 void WindowOutputs::message(MessageKind kind, const QString& caption, const QString& text) {
   if (trace_) trace_->message(kind, caption, text);
+  if (messages_to_stderr_) {
+    QTextStream(stderr) << "zorvane: " << text << '\n';
+    return;
+  }
   QMessageBox box(icon_of(kind), caption, text, QMessageBox::Ok, dialog_parent());
   box.exec();
 }
@@ -72,19 +81,37 @@ bool WindowOutputs::ask(const QString& caption, const QString& text) {
 
 void WindowOutputs::show_window(SideWindow window) {
   if (trace_) trace_->show_window(window);
+  if (host_) host_->show_side_window(window);
 }
 
 void WindowOutputs::hide_window(SideWindow window) {
   if (trace_) trace_->hide_window(window);
+  if (host_) host_->hide_side_window(window);
+}
+
+void WindowOutputs::window_changed(SideWindow window) {
+  if (trace_) trace_->window_changed(window);
+  if (host_) host_->side_window_changed(window);
+}
+
+void WindowOutputs::hide_machine_window() {
+  if (trace_) trace_->hide_machine_window();
+  if (host_) host_->hide_machine_window();
 }
 
 void WindowOutputs::open_help() {
   if (trace_) trace_->open_help();
+  if (host_) host_->open_help();
+}
+
+void WindowOutputs::splash_finished() {
+  if (trace_) trace_->splash_finished();
+  if (host_) host_->splash_finished();
 }
 
 void WindowOutputs::end_program() {
   if (trace_) trace_->end_program();
-  QCoreApplication::quit();
+  if (host_) host_->end_program();
 }
 
 }  // namespace zorvane::ui

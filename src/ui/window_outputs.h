@@ -2,6 +2,7 @@
 
 #include "core/outputs.h"
 #include "sim/trace_writer.h"
+#include "ui/window_host.h"
 
 class QWidget;
 
@@ -11,9 +12,9 @@ class MachineView;
 class MachineMenus;
 class SoundPlayer;
 
-// What the machine sends out, shown in the window: repaints, menu check
-// marks, cues, message boxes and questions. Each event also goes to the
-// trace when one is written.
+// What the machine sends out, shown in the windows: repaints, menu check
+// marks, cues, message boxes and questions, side windows and the end of the
+// program. Each event also goes to the trace when one is written.
 class WindowOutputs final : public Outputs {
  public:
   explicit WindowOutputs(SoundPlayer& sounds) : sounds_(sounds) {}
@@ -22,7 +23,11 @@ class WindowOutputs final : public Outputs {
     view_ = view;
     menus_ = menus;
   }
+  void set_host(WindowHost* host) { host_ = host; }
   void set_trace(sim::TraceWriter* trace) { trace_ = trace; }
+  // While the program ends on a signal nobody may be at the screen to close
+  // a message box; messages then go to standard error.
+  void send_messages_to_stderr() { messages_to_stderr_ = true; }
 
   void picture_changed(Control c, Image image) override;
   void enabled_changed(Control c, bool enabled) override;
@@ -34,7 +39,10 @@ class WindowOutputs final : public Outputs {
   bool ask(const QString& caption, const QString& text) override;
   void show_window(SideWindow window) override;
   void hide_window(SideWindow window) override;
+  void window_changed(SideWindow window) override;
+  void hide_machine_window() override;
   void open_help() override;
+  void splash_finished() override;
   void end_program() override;
 
  private:
@@ -43,7 +51,9 @@ class WindowOutputs final : public Outputs {
   SoundPlayer& sounds_;
   MachineView* view_ = nullptr;
   MachineMenus* menus_ = nullptr;
+  WindowHost* host_ = nullptr;
   sim::TraceWriter* trace_ = nullptr;
+  bool messages_to_stderr_ = false;
 };
 
 }  // namespace zorvane::ui

@@ -106,9 +106,12 @@ TEST_F(MachineWindowTest, OptionItemsShowTheMachinesSetting) {
     Names checked;
   };
   const Step steps[] = {
-      {"soundoff", {"soundoff"}},  {"soundoff", {"soundoff"}},  // choosing the checked item keeps
-                                                                // it checked
-      {"soundon", {"soundon"}},    {"sre", {"soundon", "sre"}}, {"fre", {"soundon", "fre"}},
+      {"soundoff", {"soundoff"}},
+      {"soundoff", {"soundoff"}},  // choosing the checked item keeps
+                                   // it checked
+      {"soundon", {"soundon"}},
+      {"sre", {"soundon", "sre"}},
+      {"fre", {"soundon", "fre"}},
       {"rre", {"soundon", "rre"}},
   };
   for (const Step& s : steps) {
@@ -186,7 +189,7 @@ TEST_F(MachineWindowTest, WhatTheMachineChangesIsRepainted) {
 TEST_F(MachineWindowTest, AClickOnAnEnabledHoldHoldsItsReel) {
   Machine& m = window.machine();
   window.show();
-  window.start_machine();
+  window.load();
   m.state.hold_enabled = -1;
   const QPoint hold1 = window.view().widget_rect(control_place(Control::hold1).rect).center();
 
@@ -203,7 +206,7 @@ TEST_F(MachineWindowTest, AClickOnAnEnabledHoldHoldsItsReel) {
 TEST_F(MachineWindowTest, StartingTheMachineStartsItsClock) {
   window.show();
   EXPECT_EQ(window.wall_clock().elapsed(), 0);
-  window.start_machine();
+  window.load();
   EXPECT_TRUE(window.wall_clock().armed()) << "the button lamps flash from the start";
   EXPECT_FALSE(window.machine().timers.is_enabled(TimerId::Timer1)) << "the splash is gone";
 }

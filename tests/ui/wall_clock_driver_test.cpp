@@ -91,5 +91,28 @@ TEST_F(WallClockDriverTest, NothingRunsInsideARunningInput) {
   EXPECT_TRUE(driver.armed());
 }
 
+TEST(WallClockDriverOnATestClock, RunsWhatFellDueWhenToldToCatchUp) {
+  Outputs out;
+  QueuedRandom random;
+  Machine m(out, random);
+  for (const TimerSpec& t : kTimerTable) m.timers.disable(t.id);
+  int64_t now = 1000;
+  WallClockDriver driver(m, [&now] { return now; });
+  driver.start();
+  EXPECT_EQ(driver.elapsed(), 0) << "time counts from the start";
+
+  m.timers.enable(TimerId::cash_win);
+  now += 54;
+  driver.catch_up();
+  EXPECT_EQ(m.timers.now(), 54) << "nothing was due yet";
+  now += 56;
+  driver.catch_up();
+  EXPECT_EQ(m.timers.now(), 110) << "two ticks of 55 ms";
+  EXPECT_EQ(*m.timers.next_due(), 165);
+
+  driver.start();
+  EXPECT_EQ(driver.elapsed(), 0) << "starting again restarts the count";
+}
+
 }  // namespace
 }  // namespace zorvane::ui

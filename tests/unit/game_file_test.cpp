@@ -79,7 +79,11 @@ TEST(GameFile, NumbersKeepSevenDigitsWithoutLeadingZeroOrTrailingZeros) {
   for (const Case c :
        {Case{100, "100"}, Case{80.35F, "80.35"}, Case{0.05F, ".05"}, Case{-0.1F, "-.1"},
         Case{0, "0"}, Case{-0.0F, "0"}, Case{12.5F, "12.5"}, Case{1.0F / 3, ".3333333"},
-        Case{2.0F / 3, ".6666667"}, Case{123456789.0F, "123456800"}, Case{80.300003F, "80.3"}}) {
+        Case{2.0F / 3, ".6666667"}, Case{123456789.0F, "123456800"}, Case{80.300003F, "80.3"},
+        // Found by fuzzing: huge values came out with every digit of the
+        // double behind them.
+        Case{1e25F, "10000000000000000000000000"},
+        Case{-1.2345678e21F, "-1234568000000000000000"}}) {
     EXPECT_EQ(number_field(c.value), QByteArray(c.text)) << c.text;
   }
 }

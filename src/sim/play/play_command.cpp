@@ -1,0 +1,254 @@
+#include "sim/play/play_command.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QTextStream>
+#include <chrono>
+#include <cstdio>
+#include <future>
+#include <iostream>
+#include <thread>
+
+#include "core/game_file.h"
+#include "core/storage.h"
+#include "sim/play/bot.h"
+#include "sim/play/figures.h"
+#include "sim/play/play_report.h"
+#include "sim/play/play_runner.h"
+#include "sim/play/progress_bar.h"
+#include "sim/play/report_html.h"
+#include "sim/play/report_json.h"
+#include "sim/play/report_text.h"
+#include "windows/high_score_file.h"
+
+namespace zorvane::sim {
+
+namespace {
+
+constexpr int64_t kMostGames = 1'000'000'000'000;
+constexpr int kMostJobs = 1024;
+
+int fail_usage(const QString& message) {
+  QTextStream(stderr) << "zorvane-sim play: " << message << '\n';
+  return 2;
+}
+
+int fail_run(const QString& message) {
+  QTextStream(stderr) << "zorvane-sim play: " << message << '\n';
+  return 1;
+}
+
+struct Options {
+  int64_t games = 0;
+  QString strategy = QStringLiteral("plain");
+  uint64_t seed = 0;
+  int jobs = 1;
+  QString data_dir;
+  QString json_path;
+  QString html_path;
+};
+
+// A saved file of the data folder, read and never written; nothing when it
+// is not there, so the machines start fresh as the window would.
+std::optional<QByteArray> read_saved(const QString& dir, SavedFile file, QString& error) {
+  QFile f(QDir(dir).filePath(saved_file_name(file)));
+  if (!f.exists()) return std::nullopt;
+  if (!f.open(QIODevice::ReadOnly)) {
+    error = QStringLiteral("cannot read %1: %2").arg(f.fileName(), f.errorString());
+    return std::nullopt;
+  }
+  return f.readAll();
+}
+
+// A damaged file makes every machine start fresh and put up a message; say
+// so once here instead.
+void warn_if_damaged(const PlaySetup& setup) {
+  if (setup.game_file) {
+    const Parsed<GameData> game = parse_game_file(*setup.game_file);
+    if (!game.ok()) {
+      QTextStream(stderr) << "zorvane-sim play: game.dat is damaged (" << game.damage.reason
+                          << "); the machines start with fresh books\n";
+    }
+  }
+  if (setup.score_file && !parse_high_score_file(*setup.score_file).ok()) {
+    QTextStream(stderr) << "zorvane-sim play: hscore.dat is damaged; the machines start with an "
+                           "empty table\n";
+  }
+}
+
+std::variant<Options, int> read_options(const QStringList& arguments) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      QStringLiteral("Plays paid games at full speed with a player bot and reports the books."));
+  parser.addHelpOption();
+  parser.addPositionalArgument(QStringLiteral("play"), QStringLiteral("The command."));
+  const QCommandLineOption games({QStringLiteral("games")},
+                                 QStringLiteral("Play N paid games (required)."),
+                                 QStringLiteral("N"));
+  const QCommandLineOption strategy(
+      {QStringLiteral("strategy")},
+      QStringLiteral("The player: plain (default) or advice."), QStringLiteral("NAME"));
+  const QCommandLineOption seed({QStringLiteral("seed")},
+                                QStringLiteral("Seed the machines with S, S+1, ... (default: the "
+                                               "clock; the report names it)."),
+                                QStringLiteral("S"));
+  const QCommandLineOption jobs(
+      {QStringLiteral("jobs")},
+      QStringLiteral("Play on J threads (default: one per processor)."), QStringLiteral("J"));
+  const QCommandLineOption fresh({QStringLiteral("fresh")},
+                                 QStringLiteral("Start every machine with fresh books (default)."));
+  const QCommandLineOption data_dir(
+      {QStringLiteral("data-dir")},
+      QStringLiteral("Start every machine from the books in DIR (read, never written)."),
+      QStringLiteral("DIR"));
+  const QCommandLineOption json({QStringLiteral("json")},
+                                QStringLiteral("Write every figure as JSON to FILE, or to standard "
+                                               "output for -."),
+                                QStringLiteral("FILE"));
+  const QCommandLineOption report({QStringLiteral("report")},
+                                  QStringLiteral("Write a page with tables and charts to FILE."),
+                                  QStringLiteral("FILE.html"));
+  for (const QCommandLineOption& o : {games, strategy, seed, jobs, fresh, data_dir, json, report}) {
+    parser.addOption(o);
+  }
+  if (!parser.parse(arguments)) return fail_usage(parser.errorText());
+  if (parser.isSet(QStringLiteral("help"))) {
+    QTextStream(stdout) << parser.helpText();
+    return 0;
+  }
+  if (parser.positionalArguments() != QStringList{QStringLiteral("play")}) {
+    return fail_usage(QStringLiteral("takes no arguments besides its options"));
+  }
+
+  Options o;
+  if (!parser.isSet(games)) return fail_usage(QStringLiteral("--games N is required"));
+  bool ok = false;
+  o.games = parser.value(games).toLongLong(&ok);
+  if (!ok || o.games < 1 || o.games > kMostGames) {
+    return fail_usage(QStringLiteral("--games takes a whole number from 1 to %1")
+                          .arg(QString::fromStdString(grouped(kMostGames))));
+  }
+  if (parser.isSet(strategy)) o.strategy = parser.value(strategy);
+  const QByteArray name = o.strategy.toUtf8();
+  if (!make_bot(std::string_view(name.constData(), static_cast<std::size_t>(name.size())))) {
+    return fail_usage(QStringLiteral("unknown strategy %1 (plain or advice)").arg(o.strategy));
+  }
+  if (parser.isSet(seed)) {
+    o.seed = parser.value(seed).toULongLong(&ok);
+    if (!ok) return fail_usage(QStringLiteral("--seed takes a whole number from 0"));
+  } else {
+    o.seed = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  }
+  o.jobs = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+  if (parser.isSet(jobs)) {
+    o.jobs = parser.value(jobs).toInt(&ok);
+    if (!ok || o.jobs < 1 || o.jobs > kMostJobs) {
+      return fail_usage(QStringLiteral("--jobs takes a whole number from 1 to %1").arg(kMostJobs));
+    }
+  }
+  if (parser.isSet(fresh) && parser.isSet(data_dir)) {
+    return fail_usage(QStringLiteral("--fresh and --data-dir exclude each other"));
+  }
+  if (parser.isSet(data_dir)) {
+    o.data_dir = parser.value(data_dir);
+    if (!QDir(o.data_dir).exists()) {
+      return fail_usage(QStringLiteral("no folder %1").arg(o.data_dir));
+    }
+  }
+  o.json_path = parser.value(json);
+  o.html_path = parser.value(report);
+  return o;
+}
+
+bool write_file(const QString& path, const std::string& text, QString& error) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly) ||
+      file.write(text.data(), static_cast<qint64>(text.size())) !=
+          static_cast<qint64>(text.size()) ||
+      !file.commit()) {
+    error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+    return false;
+  }
+  return true;
+}
+
+// Plays while the bar shows how far the games have got.
+std::vector<PlayTally> play_with_progress(const PlayGroup& group,
+                                          const std::vector<UnitPlan>& units,
+                                          const PlaySetup& setup, int jobs, int64_t games) {
+  std::atomic<int64_t> done{0};
+  ProgressBar bar(group.size > 1 ? (games + group.size - 1) / group.size : games);
+  auto result = std::async(std::launch::async, [&] { return group.play(units, setup, jobs, &done); });
+  while (result.wait_for(std::chrono::milliseconds(200)) != std::future_status::ready) {
+    if (group.rank == 0) bar.show(done.load(std::memory_order_relaxed));
+  }
+  bar.finish();
+  return result.get();
+}
+
+}  // namespace
+
+PlayGroup this_process() {
+  return {0, 1, [](const std::vector<UnitPlan>& units, const PlaySetup& setup, int jobs,
+                   std::atomic<int64_t>* progress) {
+            return play_units(units, setup, jobs, progress);
+          }};
+}
+
+int run_play(const QStringList& arguments, const PlayGroup& group) {
+  const std::variant<Options, int> read = read_options(arguments);
+  if (const int* code = std::get_if<int>(&read)) return *code;
+  const Options& o = std::get<Options>(read);
+
+  PlaySetup setup;
+  setup.strategy = o.strategy.toStdString();
+  if (!o.data_dir.isEmpty()) {
+    QString error;
+    setup.game_file = read_saved(o.data_dir, SavedFile::game, error);
+    setup.score_file = read_saved(o.data_dir, SavedFile::high_scores, error);
+    if (!error.isEmpty()) return fail_run(error);
+    if (group.rank == 0) warn_if_damaged(setup);
+  }
+
+  const std::vector<UnitPlan> units = plan_units(o.games, o.seed);
+  const auto started = std::chrono::steady_clock::now();
+  std::vector<PlayTally> tallies;
+  try {
+    tallies = play_with_progress(group, units, setup, o.jobs, o.games);
+  } catch (const StuckMachine& e) {
+    return fail_run(QString::fromStdString(e.what()));
+  }
+  if (group.rank != 0) return 0;
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+
+  const RunDescription run{o.strategy,      o.seed, o.games, static_cast<int64_t>(units.size()),
+                           kGamesPerUnit,   units.front().batch_games,
+                           o.data_dir.isEmpty() ? QString() : QDir(o.data_dir).absolutePath()};
+  const PlayReport report = merge_tallies(run, tallies);
+
+  QString error;
+  if (o.json_path == QLatin1String("-")) {
+    std::cout << report_json(report) << std::flush;
+  } else {
+    std::cout << report_text(report) << std::flush;
+    if (!o.json_path.isEmpty() && !write_file(o.json_path, report_json(report), error)) {
+      return fail_run(error);
+    }
+  }
+  if (!o.html_path.isEmpty() && !write_file(o.html_path, report_html(report), error)) {
+    return fail_run(error);
+  }
+  std::fprintf(stderr, "zorvane-sim play: %s games in %.2f s, %s a second on %d %s x %d %s\n",
+               grouped(report.totals.games).c_str(), seconds,
+               grouped(static_cast<int64_t>(static_cast<double>(report.totals.games) /
+                                            std::max(seconds, 1e-9)))
+                   .c_str(),
+               group.size, group.size == 1 ? "process" : "processes", o.jobs,
+               o.jobs == 1 ? "thread" : "threads");
+  return 0;
+}
+
+}  // namespace zorvane::sim

@@ -1,0 +1,109 @@
+#include "sim/play/play_session.h"
+
+#include "core/idle.h"
+#include "core/machine.h"
+#include "core/memory_storage.h"
+#include "core/random_source.h"
+#include "core/saved_files.h"
+#include "core/splash.h"
+#include "core/start_up.h"
+#include "sim/play/bot.h"
+#include "sim/play/play_observer.h"
+#include "sim/play/play_outputs.h"
+#include "sim/play/player_input.h"
+
+namespace zorvane::sim {
+
+namespace {
+
+// A person does a few things in a row (hold, hold, start) before the next
+// tick; more than this at one moment means the player is going round in
+// circles.
+constexpr int kMostInputsAtOnce = 8;
+// A machine that takes no game for this long has stopped.
+constexpr int64_t kLongestWaitMs = 30 * 60 * 1000;
+constexpr int64_t kProgressEvery = 1024;
+
+MemoryStorage load_storage(const PlaySetup& setup) {
+  MemoryStorage storage;
+  if (setup.game_file) storage.files[SavedFile::game] = *setup.game_file;
+  if (setup.score_file) storage.files[SavedFile::high_scores] = *setup.score_file;
+  return storage;
+}
+
+// The last game has been played out: nothing runs, no free spin is owed.
+bool played_out(const Machine& m) {
+  return machine_is_idle(m) && !m.timers.is_enabled(TimerId::banktocredits) &&
+         m.state.like_it_due != QLatin1String("true");
+}
+
+[[noreturn]] void stuck(const UnitPlan& plan, const Machine& m, const char* why) {
+  throw StuckMachine("unit " + std::to_string(plan.index) + " (seed " + std::to_string(plan.seed) +
+                     ") " + why + " at " + std::to_string(m.timers.now()) +
+                     " ms with the display reading '" + m.state.display_text.toStdString() + "'");
+}
+
+}  // namespace
+
+PlayTally play_unit(const UnitPlan& plan, const PlaySetup& setup, std::atomic<int64_t>* progress,
+                    const PlayWatch& watch) {
+  PlayOutputs outputs(watch.listener);
+  SeededRandom random(plan.seed);
+  MemoryStorage storage = load_storage(setup);
+  Machine m(outputs, random);
+  m.storage = &storage;
+  std::unique_ptr<Bot> bot = make_bot(setup.strategy);
+  if (!bot) throw std::invalid_argument("unknown strategy " + setup.strategy);
+
+  // The machine window loads as it does after the splash, and the boot show
+  // runs before the first game.
+  Software_Form_Load(m);
+  m.timers.disable(TimerId::Timer1);
+  const SavedValues saved = read_saved_files(m);
+  Form_Load(m, saved.game, saved.scores);
+
+  PlayTally tally;
+  PlayObserver observer(tally, plan);
+  int64_t last_game_ms = m.timers.now();
+  int64_t reported = 0;
+  for (;;) {
+    for (int i = 0; i < kMostInputsAtOnce; ++i) {
+      if (tally.games == plan.games && played_out(m)) {
+        observer.finish(m);
+        tally.messages = outputs.messages;
+        tally.questions = outputs.questions;
+        tally.bad_holds = outputs.bad_holds;
+        if (progress) progress->fetch_add(tally.games - reported, std::memory_order_relaxed);
+        if (watch.at_end) watch.at_end(m);
+        return tally;
+      }
+      const std::optional<PlayerInput> input = bot->next_input(m);
+      if (!input) break;
+      if (watch.before_input) watch.before_input(m, *input);
+      const MachineGlance before = glance(m);
+      const int64_t games = tally.games;
+      apply(m, *input);
+      if (watch.after_input) watch.after_input(m, *input);
+      observer.after_input(m, before, *input);
+      if (tally.games != games) {
+        last_game_ms = m.timers.now();
+        if (tally.games > plan.games) stuck(plan, m, "played more games than it was given");
+      }
+    }
+    if (outputs.program_ended) stuck(plan, m, "ended the program");
+    if (m.timers.now() - last_game_ms > kLongestWaitMs) stuck(plan, m, "took no game for 30 minutes");
+    if (progress && tally.games - reported >= kProgressEvery) {
+      progress->fetch_add(tally.games - reported, std::memory_order_relaxed);
+      reported = tally.games;
+    }
+    // Straight on to the next due tick: nothing happens in between.
+    const uint32_t timers_before = m.timers.enabled_mask();
+    const float bank_before = m.state.bank;
+    const std::optional<TimerId> due = m.timers.take_due(m.timers.now() + kLongestWaitMs);
+    if (!due) stuck(plan, m, "has no timer running");
+    if (TimerHandler handler = timer_handler(*due)) handler(m);
+    observer.after_tick(m, timers_before, bank_before, *due);
+  }
+}
+
+}  // namespace zorvane::sim

@@ -1,0 +1,81 @@
+#include "sim/play/player_input.h"
+
+#include "core/machine.h"
+#include "presentation/input.h"
+#include "presentation/keyboard.h"
+
+namespace zorvane::sim {
+
+namespace {
+
+// The button a key stands for, when the key table has one.
+std::optional<Control> key_button(int code) {
+  switch (code) {
+    case 97:
+    case 49:
+      return Control::hold1;
+    case 98:
+    case 50:
+      return Control::hold2;
+    case 99:
+    case 51:
+      return Control::hold3;
+    case 67:
+    case 192:
+    case 223:
+      return Control::cancelbutton;
+    case 48:
+    case 96:
+      return Control::transfer;
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+
+bool accepts(const Machine& m, const PlayerInput& input) {
+  switch (input.kind) {
+    case PlayerInput::Kind::click:
+      return is_clickable(input.control) && is_enabled(m, input.control);
+    case PlayerInput::Kind::key:
+      if (input.key_code == kSpaceKey) {
+        return is_enabled(m, Control::start) || is_enabled(m, Control::stopper);
+      }
+      if (const std::optional<Control> button = key_button(input.key_code)) {
+        return is_enabled(m, *button);
+      }
+      return false;
+    case PlayerInput::Kind::menu:
+      return true;
+  }
+  return false;
+}
+
+void apply(Machine& m, const PlayerInput& input) {
+  switch (input.kind) {
+    case PlayerInput::Kind::click:
+      click(m, input.control);
+      break;
+    case PlayerInput::Kind::key:
+      Form_KeyDown(m, input.key_code);
+      break;
+    case PlayerInput::Kind::menu:
+      menu_command(m, input.command);
+      break;
+  }
+}
+
+std::string describe(const PlayerInput& input) {
+  switch (input.kind) {
+    case PlayerInput::Kind::click:
+      return "click " + std::string(control_name(input.control));
+    case PlayerInput::Kind::key:
+      return "key " + std::to_string(input.key_code);
+    case PlayerInput::Kind::menu:
+      return "menu " + std::string(menu_command_name(input.command));
+  }
+  return {};
+}
+
+}  // namespace zorvane::sim

@@ -1,0 +1,136 @@
+#include "ui/statistics_form.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+#include "core/machine.h"
+#include "money/statistics.h"
+#include "ui/side_window_style.h"
+#include "ui/wall_clock_driver.h"
+
+namespace zorvane::ui {
+
+namespace {
+
+struct BoxPlace {
+  const char* label;
+  const char* name;
+  QString StatisticsWindow::*text;
+  int column;
+  int row;
+};
+
+// Two columns of five, label beside box, as the books are read.
+constexpr std::array<BoxPlace, 10> kBoxes{{
+    {"Money In", "moneyin", &StatisticsWindow::moneyin, 0, 0},
+    {"Money Out", "moneyout", &StatisticsWindow::moneyout, 0, 1},
+    {"Drift", "text6", &StatisticsWindow::text6, 0, 2},
+    {"Hopper", "text2", &StatisticsWindow::text2, 0, 3},
+    {"CashBox", "text3", &StatisticsWindow::text3, 0, 4},
+    {"Actual %", "pcent", &StatisticsWindow::pcent, 1, 0},
+    {"Target %", "text4", &StatisticsWindow::text4, 1, 1},
+    {"Diff. %", "difference", &StatisticsWindow::difference, 1, 2},
+    {"Last Win", "text1", &StatisticsWindow::text1, 1, 3},
+    {"Streak Pot", "text5", &StatisticsWindow::text5, 1, 4},
+}};
+
+// The rows sit on the ledger lines of the background, which are 24 pixels
+// apart from y = 40; the first line underlines the title.
+constexpr int kFirstRowTop = 66;
+constexpr int kRowPitch = 24;
+constexpr int kBoxHeight = 21;
+constexpr int kColumnLeft[2] = {16, 216};
+constexpr int kLabelWidth = 84;
+constexpr int kBoxWidth = 104;
+
+const QString kLabelStyle = QStringLiteral("color: #e8dcff; font-weight: bold;");
+const QString kBoxStyle = QStringLiteral(
+    "QLineEdit { color: #ffe04a; background: #05020c; border: 1px solid #6a5a9a;"
+    " border-radius: 3px; padding: 0 2px; }");
+const QString kTitleStyle = QStringLiteral("color: #ffd84a;");
+
+}  // namespace
+
+StatisticsForm::StatisticsForm(Machine& machine, WallClockDriver& clock)
+    : QWidget(nullptr, Qt::Window), machine_(machine), clock_(clock) {
+  setObjectName(QStringLiteral("Statistics"));
+  setWindowTitle(QStringLiteral("  Statistics"));
+  setFixedSize(kClientSize);
+
+  auto* title = new QLabel(QStringLiteral("Machine Statistics"), this);
+  title->setObjectName(QStringLiteral("title"));
+  QFont title_font = arial_black(16);
+  title_font.setItalic(true);
+  title->setFont(title_font);
+  title->setStyleSheet(kTitleStyle);
+  title->setAlignment(Qt::AlignCenter);
+  title->setGeometry(0, 4, kClientSize.width(), 34);
+
+  QFont label_font = ms_sans_serif(9);
+  label_font.setBold(true);
+  QFont box_font(QStringLiteral("DejaVu Sans Mono"), 10, QFont::Bold);
+  box_font.setStyleHint(QFont::Monospace);
+  for (std::size_t i = 0; i < kBoxes.size(); ++i) {
+    const BoxPlace& place = kBoxes[i];
+    const int left = kColumnLeft[place.column];
+    const int top = kFirstRowTop + kRowPitch * place.row;
+    auto* label = new QLabel(QString::fromLatin1(place.label), this);
+    label->setFont(label_font);
+    label->setStyleSheet(kLabelStyle);
+    label->setGeometry(left, top, kLabelWidth, kBoxHeight);
+    auto* box = new QLineEdit(this);
+    box->setObjectName(QString::fromLatin1(place.name));
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->setFont(box_font);
+    box->setStyleSheet(kBoxStyle);
+    box->setGeometry(left + kLabelWidth, top, kBoxWidth, kBoxHeight);
+    label->setBuddy(box);
+    boxes_[i] = box;
+  }
+
+  back_ = new QPushButton(QStringLiteral("Back"), this);
+  back_->setObjectName(QStringLiteral("Command1"));
+  reset_ = new QPushButton(QStringLiteral("Reset"), this);
+  reset_->setObjectName(QStringLiteral("Command2"));
+  const int buttons_top = 226;
+  back_->setGeometry(kColumnLeft[0], buttons_top, 96, 33);
+  reset_->setGeometry(kClientSize.width() - kColumnLeft[0] - 96, buttons_top, 96, 33);
+  for (QPushButton* b : {back_, reset_}) {
+    b->setFont(arial_black(10));
+    b->setStyleSheet(cabinet_button_style());
+    b->setAutoDefault(false);
+  }
+  connect(back_, &QPushButton::clicked, this,
+          [this] { clock_.input([this] { statistics_back(machine_); }); });
+  connect(reset_, &QPushButton::clicked, this,
+          [this] { clock_.input([this] { statistics_reset(machine_); }); });
+}
+
+QLineEdit* StatisticsForm::box(const char* name) const {
+  for (std::size_t i = 0; i < kBoxes.size(); ++i) {
+    if (qstrcmp(kBoxes[i].name, name) == 0) return boxes_[i];
+  }
+  return nullptr;
+}
+
+void StatisticsForm::refresh() {
+  const StatisticsWindow& w = machine_.windows.statistics;
+  for (std::size_t i = 0; i < kBoxes.size(); ++i) boxes_[i]->setText(w.*kBoxes[i].text);
+}
+
+void StatisticsForm::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  paint_ground(painter, artwork_, *this, "statsbg");
+}
+
+// Closing the window through its frame is "Back".
+void StatisticsForm::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  clock_.input([this] { statistics_back(machine_); });
+}
+
+}  // namespace zorvane::ui

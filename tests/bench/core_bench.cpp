@@ -1,0 +1,156 @@
+// The core at full speed: every tick handler on machines caught just before
+// that handler's tick, and whole paid games with each player.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "core/machine.h"
+#include "core/random_source.h"
+#include "core/saved_files.h"
+#include "core/splash.h"
+#include "core/start_up.h"
+#include "presentation/menu_commands.h"
+#include "sim/play/bot.h"
+#include "sim/play/play_runner.h"
+#include "sim/play/play_session.h"
+
+namespace zorvane {
+namespace {
+
+constexpr std::size_t kShotsPerTimer = 24;
+
+// Machines caught just before a tick of each timer, from a boot with the
+// splash still counting, the statistics window open, and long runs of both
+// players, so every handler meets the states it meets in play.
+class TickShots {
+ public:
+  TickShots() : machine_(outputs_, random_) {
+    Software_Form_Load(machine_);
+    const SavedValues saved = read_saved_files(machine_);
+    Form_Load(machine_, saved.game, saved.scores);
+    menu_command(machine_, MenuCommand::statscreen);
+    for (const char* strategy : {"plain", "advice"}) play(strategy, 1000000);
+  }
+
+  const std::vector<Machine>& of(TimerId id) const { return shots_[index_of(id)]; }
+
+ private:
+  void keep(TimerId id) {
+    std::vector<Machine>& shots = shots_[index_of(id)];
+    std::size_t& seen = seen_[index_of(id)];
+    // The first ones, then a spread over the whole run.
+    if (shots.size() < kShotsPerTimer / 2 || (seen % 1009 == 0 && shots.size() < kShotsPerTimer)) {
+      shots.push_back(machine_);
+    }
+    ++seen;
+  }
+
+  void play(const char* strategy, int ticks) {
+    std::unique_ptr<sim::Bot> bot = sim::make_bot(strategy);
+    for (int tick = 0; tick < ticks; ++tick) {
+      for (int i = 0; i < 8; ++i) {
+        const std::optional<sim::PlayerInput> input = bot->next_input(machine_);
+        if (!input) break;
+        sim::apply(machine_, *input);
+      }
+      const std::optional<int64_t> due = machine_.timers.next_due();
+      if (!due) return;
+      // Which timer ticks next, asked of a copy of the clock.
+      Scheduler probe = machine_.timers;
+      if (const std::optional<TimerId> next = probe.take_due(*due)) keep(*next);
+      run_next_tick(machine_, *due);
+    }
+  }
+
+  Outputs outputs_;
+  SeededRandom random_{2024};
+  Machine machine_;
+  std::array<std::vector<Machine>, kTimerCount> shots_;
+  std::array<std::size_t, kTimerCount> seen_{};
+};
+
+const TickShots& shots() {
+  static const TickShots all;
+  return all;
+}
+
+void BM_TickHandler(benchmark::State& state, TimerId id) {
+  const std::vector<Machine>& originals = shots().of(id);
+  if (originals.empty()) {
+    state.SkipWithError("no machine reached this timer");
+    return;
+  }
+  const TimerHandler handler = timer_handler(id);
+  std::vector<std::optional<Machine>> pool(originals.size());
+  std::size_t next = pool.size();
+  double slowest = 0;
+  for (auto _ : state) {
+    if (next == pool.size()) {
+      for (std::size_t i = 0; i < pool.size(); ++i) pool[i].emplace(originals[i]);
+      next = 0;
+    }
+    Machine& m = *pool[next++];
+    const auto start = std::chrono::steady_clock::now();
+    handler(m);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.SetIterationTime(seconds);
+    slowest = std::max(slowest, seconds);
+  }
+  state.counters["slowest_us"] = slowest * 1e6;
+}
+
+void register_tick_handlers() {
+  for (const TimerSpec& t : kTimerTable) {
+    if (!timer_handler(t.id)) continue;
+    benchmark::RegisterBenchmark(("BM_TickHandler/" + std::string(t.name)).c_str(),
+                                 BM_TickHandler, t.id)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
+  }
+}
+
+// Paid games per second on one core, tracing off.
+void BM_PaidGames(benchmark::State& state, const char* strategy) {
+  sim::PlaySetup setup;
+  setup.strategy = strategy;
+  constexpr int64_t kGames = 20000;
+  uint64_t seed = 1;
+  for (auto _ : state) {
+    const sim::PlayTally tally = sim::play_unit(sim::plan_units(kGames, seed++).front(), setup);
+    benchmark::DoNotOptimize(tally.paid_pence);
+  }
+  state.SetItemsProcessed(state.iterations() * kGames);
+}
+BENCHMARK_CAPTURE(BM_PaidGames, plain, "plain")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PaidGames, advice, "advice")->Unit(benchmark::kMillisecond);
+
+// The same games on one thread and on two, by the clock on the wall.
+void BM_PaidGamesOnThreads(benchmark::State& state) {
+  sim::PlaySetup setup;
+  const auto jobs = static_cast<int>(state.range(0));
+  constexpr int64_t kGames = 80000;
+  const std::vector<sim::UnitPlan> units = sim::plan_units(kGames, 1, kGames / 8);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(sim::play_units(units, setup, jobs).size());
+  }
+  state.SetItemsProcessed(state.iterations() * kGames);
+}
+BENCHMARK(BM_PaidGamesOnThreads)->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace zorvane
+
+int main(int argc, char** argv) {
+  zorvane::register_tick_handlers();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <sstream>
+
+#include "core/machine.h"
+#include "sim/play/play_report.h"
+#include "sim/play/play_runner.h"
+#include "sim/play/report_html.h"
+#include "sim/play/report_json.h"
+#include "sim/play/report_text.h"
+#include "sim/play/tally_bytes.h"
+#include "sim/state_dump.h"
+#include "sim/trace_writer.h"
+
+namespace zorvane::sim {
+namespace {
+
+// Small units, so a few thousand games make several machines.
+constexpr int64_t kSmallUnit = 700;
+
+RunDescription describe_run(const std::vector<UnitPlan>& units, uint64_t seed, int64_t games) {
+  return {QStringLiteral("advice"), seed, games, static_cast<int64_t>(units.size()), kSmallUnit,
+          units.front().batch_games, QString()};
+}
+
+std::string report_of(int jobs, const std::vector<UnitPlan>& units) {
+  PlaySetup setup;
+  setup.strategy = "advice";
+  return report_json(merge_tallies(describe_run(units, 5, 3000), play_units(units, setup, jobs)));
+}
+
+TEST(PlayDeterminism, TheSameGamesGiveTheSameReportOnAnyNumberOfThreads) {
+  const std::vector<UnitPlan> units = plan_units(3000, 5, kSmallUnit);
+  ASSERT_EQ(units.size(), 5U);
+  const std::string one = report_of(1, units);
+  EXPECT_EQ(report_of(2, units), one);
+  EXPECT_EQ(report_of(3, units), one);
+  EXPECT_EQ(report_of(8, units), one);
+}
+
+TEST(PlayDeterminism, UnitsAreSeededOneAfterAnother) {
+  const std::vector<UnitPlan> units = plan_units(2500, 40, 1000);
+  ASSERT_EQ(units.size(), 3U);
+  EXPECT_EQ(units[2].seed, 42U);
+  EXPECT_EQ(units[2].games, 500);
+  EXPECT_EQ(units[0].batch_games, 1000 / kBatchesPerUnit);
+}
+
+// Tracing only listens: the machine ends in the same state with a trace
+// written as without one.
+TEST(PlayDeterminism, TracingChangesNothing) {
+  const UnitPlan plan = plan_units(400, 9).front();
+  PlaySetup setup;
+  setup.strategy = "advice";
+  std::string quiet_end;
+  PlayWatch quiet;
+  quiet.at_end = [&](const Machine& m) {
+    quiet_end = state_vars_json(m) + timers_json(m) + controls_json(m) + menu_json(m);
+  };
+  const PlayTally without = play_unit(plan, setup, nullptr, quiet);
+
+  std::ostringstream trace;
+  TraceWriter writer(&trace);
+  std::string traced_end;
+  PlayWatch traced;
+  traced.listener = &writer;
+  traced.at_end = [&](const Machine& m) {
+    traced_end = state_vars_json(m) + timers_json(m) + controls_json(m) + menu_json(m);
+  };
+  const PlayTally with = play_unit(plan, setup, nullptr, traced);
+  EXPECT_GT(trace.str().size(), 100000U);
+  EXPECT_EQ(traced_end, quiet_end);
+  EXPECT_EQ(tally_to_bytes(with), tally_to_bytes(without));
+}
+
+TEST(TallyBytes, ComeBackWhole) {
+  PlaySetup setup;
+  const PlayTally tally = play_unit(plan_units(300, 2).front(), setup);
+  const std::optional<PlayTally> back = tally_from_bytes(tally_to_bytes(tally));
+  ASSERT_TRUE(back);
+  EXPECT_EQ(tally_to_bytes(*back), tally_to_bytes(tally));
+  EXPECT_EQ(back->batch_percents, tally.batch_percents);
+  QByteArray cut = tally_to_bytes(tally);
+  cut.chop(3);
+  EXPECT_FALSE(tally_from_bytes(cut));
+  EXPECT_FALSE(tally_from_bytes(QByteArray("not a tally")));
+}
+
+class ReportTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    const std::vector<UnitPlan> units = plan_units(3000, 5, kSmallUnit);
+    PlaySetup setup;
+    setup.strategy = "advice";
+    report_ = new PlayReport(merge_tallies(describe_run(units, 5, 3000), play_units(units, setup, 2)));
+  }
+  static void TearDownTestSuite() { delete report_; }
+  static PlayReport* report_;
+};
+PlayReport* ReportTest::report_ = nullptr;
+
+void expect_numbers(const QJsonObject& o, std::initializer_list<const char*> keys) {
+  for (const char* key : keys) {
+    EXPECT_TRUE(o.value(QLatin1String(key)).isDouble()) << key;
+  }
+}
+
+TEST_F(ReportTest, TheJsonHasEveryFigureWithItsType) {
+  QJsonParseError error;
+  const QJsonDocument doc =
+      QJsonDocument::fromJson(QByteArray::fromStdString(report_json(*report_)), &error);
+  ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+  const QJsonObject root = doc.object();
+  EXPECT_EQ(root.value(QLatin1String("report")).toString(), QStringLiteral("zorvane-sim play"));
+  EXPECT_EQ(root.value(QLatin1String("strategy")).toString(), QStringLiteral("advice"));
+  EXPECT_TRUE(root.value(QLatin1String("data_dir")).isNull());
+  expect_numbers(root, {"format", "seed", "games", "units", "games_per_unit", "virtual_play_ms",
+                        "payout_percent", "hits", "hit_frequency"});
+  EXPECT_EQ(root.value(QLatin1String("games")).toInteger(), 3000);
+  EXPECT_EQ(root.value(QLatin1String("units")).toInteger(), 5);
+
+  const QJsonObject money = root.value(QLatin1String("money")).toObject();
+  expect_numbers(money, {"staked", "paid", "staked_pence", "paid_pence"});
+  EXPECT_EQ(money.value(QLatin1String("staked_pence")).toInteger(), 3000 * 25);
+  EXPECT_DOUBLE_EQ(root.value(QLatin1String("payout_percent")).toDouble(),
+                   100.0 * money.value(QLatin1String("paid")).toDouble() / 750.0);
+
+  const QJsonObject ci = root.value(QLatin1String("confidence_95")).toObject();
+  expect_numbers(ci, {"low", "high", "half_width", "batches", "batch_games", "lag1_correlation"});
+  EXPECT_LT(ci.value(QLatin1String("low")).toDouble(), ci.value(QLatin1String("high")).toDouble());
+
+  const QJsonArray prizes = root.value(QLatin1String("prizes")).toArray();
+  ASSERT_EQ(prizes.size(), 11);
+  for (const QJsonValue& p : prizes) {
+    expect_numbers(p.toObject(), {"rung", "prize", "paid_as", "line", "streak"});
+  }
+  EXPECT_DOUBLE_EQ(prizes.at(1).toObject().value(QLatin1String("prize")).toDouble(), 1.6);
+  EXPECT_DOUBLE_EQ(prizes.at(1).toObject().value(QLatin1String("paid_as")).toDouble(), 2);
+
+  expect_numbers(root.value(QLatin1String("holds")).toObject(),
+                 {"offered", "taken", "dont_hold_any", "let_em_spin", "i_like_it",
+                  "i_like_it_wins", "bad_holds"});
+  for (const char* kind : {"plain", "random", "skill"}) {
+    expect_numbers(root.value(QLatin1String("nudges")).toObject().value(QLatin1String(kind)).toObject(),
+                   {"awards", "nudges", "wins"});
+  }
+  for (const char* kind : {"red", "blue", "mixed"}) {
+    expect_numbers(root.value(QLatin1String("streaks")).toObject().value(QLatin1String(kind)).toObject(),
+                   {"streaks", "spins", "total"});
+  }
+  expect_numbers(root.value(QLatin1String("jackpots")).toObject(),
+                 {"line", "streak", "repeats_taken", "repeats_declined"});
+  expect_numbers(root.value(QLatin1String("streak_repeats")).toObject(), {"taken", "declined"});
+  expect_numbers(root.value(QLatin1String("player")).toObject(),
+                 {"transfers", "new_games", "messages", "questions"});
+
+  const QJsonArray path = root.value(QLatin1String("path")).toArray();
+  ASSERT_GT(path.size(), 2);
+  EXPECT_EQ(path.first().toObject().value(QLatin1String("games")).toInteger(), 0);
+  EXPECT_EQ(path.last().toObject().value(QLatin1String("games")).toInteger(), kSmallUnit);
+  for (const QJsonValue& v : path) {
+    const QJsonObject p = v.toObject();
+    expect_numbers(p, {"games", "machines", "payout_percent", "actual_percent"});
+    expect_numbers(p.value(QLatin1String("drift")).toObject(), {"mean", "min", "max"});
+    expect_numbers(p.value(QLatin1String("streak_pot")).toObject(), {"mean", "min", "max"});
+  }
+}
+
+TEST_F(ReportTest, TheSumsAddUp) {
+  const PlayTally& t = report_->totals;
+  EXPECT_EQ(t.games, 3000);
+  EXPECT_EQ(t.staked_pence, 75000);
+  // Every prize is paid in whole pounds, so the money paid is whole pounds.
+  EXPECT_EQ(t.paid_pence % 100, 0);
+  int64_t prizes = 2500 * t.jackpot_repeats.yes;
+  for (std::size_t rung = 1; rung <= kRungs; ++rung) {
+    prizes += static_cast<int64_t>(rung_paid(rung) * 100) *
+              (t.line_wins[rung - 1] + t.streak_prizes[rung - 1]);
+  }
+  EXPECT_EQ(prizes, t.paid_pence);
+  EXPECT_LE(t.hits, t.games);
+  int64_t spins = 0;
+  for (const StreakTally& s : t.streaks) spins += s.spins;
+  int64_t streak_prizes = 0;
+  for (int64_t n : t.streak_prizes) streak_prizes += n;
+  EXPECT_EQ(spins, streak_prizes);
+}
+
+TEST_F(ReportTest, ThePageStandsAlone) {
+  const std::string html = report_html(*report_);
+  EXPECT_EQ(html.rfind("<!DOCTYPE html>", 0), 0U);
+  EXPECT_EQ(std::count(html.begin(), html.end(), '\0'), 0);
+  size_t charts = 0;
+  for (size_t at = html.find("<svg"); at != std::string::npos; at = html.find("<svg", at + 1)) {
+    ++charts;
+  }
+  EXPECT_EQ(charts, 4U);
+  // Nothing is fetched: no scripts, links or images from elsewhere; the only
+  // address is the SVG namespace.
+  for (const char* outside : {"<script", "<link", "<img", "src=", "href=", "url("}) {
+    EXPECT_EQ(html.find(outside), std::string::npos) << outside;
+  }
+  std::string stripped = html;
+  for (size_t at; (at = stripped.find("http://www.w3.org/2000/svg")) != std::string::npos;) {
+    stripped.erase(at, 26);
+  }
+  EXPECT_EQ(stripped.find("http"), std::string::npos);
+}
+
+TEST_F(ReportTest, TheTextNamesTheRunAndTheKeyFigures) {
+  const std::string text = report_text(*report_);
+  for (const char* figure : {"3,000 games, strategy advice, seed 5", "Money staked", "£750.00",
+                             "Payout", "95 % confidence", "Hit frequency", "DONT HOLD ANY",
+                             "LET 'EM SPIN", "I LIKE IT", "Streaks", "Jackpot repeats"}) {
+    EXPECT_NE(text.find(figure), std::string::npos) << figure;
+  }
+}
+
+}  // namespace
+}  // namespace zorvane::sim
