@@ -5,7 +5,7 @@ PKG_BUILD ?= build-pkg
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build test play screenshots asan-test fuzz package format clean
+.PHONY: all deps build test play screenshots asan-test fuzz package bench format clean
 
 all: build
 
@@ -42,7 +42,7 @@ asan-test:
 # Each libFuzzer target for FUZZ_SECONDS, in build-fuzz/ with clang.
 FUZZ_SECONDS ?= 60
 fuzz:
-	scripts/install-deps ci
+	scripts/install-deps fuzz
 	scripts/fuzz $(FUZZ_SECONDS)
 
 # A Debian package of the programs: $(PKG_BUILD)/zorvane_<version>_<arch>.deb.
@@ -51,6 +51,14 @@ package:
 	cmake -S . -B $(PKG_BUILD) $(CMAKE_FLAGS)
 	cmake --build $(PKG_BUILD) -j $(JOBS)
 	cd $(PKG_BUILD) && cpack -G DEB
+
+# The performance figures of the README: the core, the simulator and the
+# window (on a virtual screen).
+bench:
+	scripts/install-deps bench
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS)
+	scripts/bench $(BUILD)
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "core/data_folder.h"
+#include "core/shipped_files.h"
 #include "money/currency.h"
 #include "sim/play/play_command.h"
 #include "sim/script_runner.h"
@@ -57,7 +58,12 @@ int run_script(const QStringList& arguments) {
   if (positional.size() != 2) return fail_usage(QStringLiteral("script needs exactly one FILE"));
 
   zorvane::sim::ScriptOptions options;
-  options.program_dir = QCoreApplication::applicationDirPath();
+  // Installed, the program's folder belongs to the system: the files go to
+  // the per-user folder even when root could write beside the program.
+  const QString program_dir = QCoreApplication::applicationDirPath();
+  const zorvane::ShippedFiles shipped =
+      zorvane::locate_shipped_files(program_dir, QStringLiteral(ZORVANE_INSTALLED_FILES));
+  options.program_dir = shipped.folder;
   if (parser.isSet(seed)) {
     bool ok = false;
     options.seed = parser.value(seed).toULongLong(&ok);
@@ -87,7 +93,7 @@ int run_script(const QStringList& arguments) {
 
   const zorvane::DataFolder folder = zorvane::resolve_data_folder(
       {parser.value(data_dir), qEnvironmentVariable("ZORVANE_DATA_DIR"),
-       QCoreApplication::applicationDirPath(),
+       shipped.installed ? QString() : program_dir,
        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)});
   if (!folder.ok()) return fail_usage(folder.error);
   options.data_dir = folder.path;

@@ -5,11 +5,11 @@
 #include <cstdint>
 
 #include "core/machine_state.h"
+#include "core/money_texts.h"
 #include "core/outputs.h"
 #include "core/panel.h"
 #include "core/random_source.h"
 #include "core/side_windows.h"
-#include "core/text_memo.h"
 #include "core/timers.h"
 
 namespace zorvane {
@@ -41,8 +41,7 @@ struct Machine {
   SideWindows windows;
   // Money as the display shows it, remembered for `config.locale` (see
   // money_text).
-  mutable TextMemo money_texts;
-  mutable QLocale money_texts_locale;
+  mutable MoneyTexts money_texts;
 };
 
 using TimerHandler = void (*)(Machine&);

@@ -1,6 +1,7 @@
 #include "money/currency.h"
 
 #include <cmath>
+#include <vector>
 
 #include "core/machine.h"
 
@@ -38,18 +39,81 @@ std::optional<int64_t> rounded_cents(float pounds) {
   return static_cast<int64_t>(whole + (rest > half ? 1U : 0U));
 }
 
+namespace {
+
+// Where the digits of 1.00 sit in the locale's text: what stands before and
+// after them.
+bool find_affixes(const QLocale& locale, float one, QString& prefix, QString& suffix) {
+  const QString text = format_money(locale, one);
+  const QString digits = QLatin1Char('1') + locale.decimalPoint() + QStringLiteral("00");
+  const qsizetype at = text.indexOf(digits);
+  if (at < 0 || text.indexOf(digits, at + 1) >= 0) return false;
+  prefix = text.left(at);
+  suffix = text.mid(at + digits.size());
+  return true;
+}
+
+// Sums with every number of whole digits the shape may write, of both
+// signs, and the ones that round to nothing.
+bool fits(const QLocale& locale, const MoneyShape& shape) {
+  std::vector<float> probes{0.0F, 0.05F, 0.5F, 0.001F, 7.25F, 1234.75F, 20000.5F};
+  for (int digits = 1; digits <= MoneyShape::kMostDigits; ++digits) {
+    const double low = std::pow(10.0, digits - 1);
+    probes.push_back(static_cast<float>(low));
+    probes.push_back(static_cast<float>(low * 10 - 1));
+    probes.push_back(static_cast<float>(low * 1.25 + 0.75));
+  }
+  for (const float probe : probes) {
+    for (const float value : {probe, -probe}) {
+      const std::optional<int64_t> cents = rounded_cents(value);
+      if (!cents) continue;
+      if (shape.text(*cents, value < 0) != format_money(locale, value)) return false;
+    }
+  }
+  return true;
+}
+
+std::optional<MoneyShape> learn_shape(const QLocale& locale) {
+  MoneyShape shape;
+  if (!find_affixes(locale, 1.0F, shape.positive_prefix, shape.positive_suffix) ||
+      !find_affixes(locale, -1.0F, shape.negative_prefix, shape.negative_suffix)) {
+    return std::nullopt;
+  }
+  shape.decimal_point = locale.decimalPoint();
+  shape.group_separator = locale.groupSeparator();
+  for (int min_grouping : {1, 2}) {
+    shape.min_grouping = min_grouping;
+    if (fits(locale, shape)) return shape;
+  }
+  return std::nullopt;
+}
+
+constexpr double kMostCents = 1e9 * 100;
+
+}  // namespace
+
 QString money_text(const Machine& m, float pounds) {
   // The currency text depends only on the sign and the cents the value
   // rounds to, so many nearby floats share one entry. A value half-way
   // between two cents is left to the locale, whatever its rounding rule.
   const std::optional<int64_t> cents = rounded_cents(pounds);
-  if (!cents) return format_money(m.config.locale, pounds);
-  if (m.money_texts_locale != m.config.locale) {
-    m.money_texts.clear();
-    m.money_texts_locale = m.config.locale;
+  if (!cents || static_cast<double>(*cents) >= kMostCents) {
+    return format_money(m.config.locale, pounds);
   }
-  const uint64_t key = static_cast<uint64_t>(*cents) << 1U | (pounds < 0 ? 1U : 0U);
-  return m.money_texts.text(key, [&m, pounds] { return format_money(m.config.locale, pounds); });
+  MoneyTexts& texts = m.money_texts;
+  if (!texts.learned || texts.locale != m.config.locale) {
+    texts.memo.clear();
+    texts.locale = m.config.locale;
+    // Most locales write money in a shape that can be filled in without
+    // asking the locale again, which is slow; the others are always asked.
+    texts.shape = learn_shape(texts.locale);
+    texts.learned = true;
+  }
+  const bool negative = pounds < 0;
+  const uint64_t key = static_cast<uint64_t>(*cents) << 1U | (negative ? 1U : 0U);
+  return texts.memo.text(key, [&] {
+    return texts.shape ? texts.shape->text(*cents, negative) : format_money(texts.locale, pounds);
+  });
 }
 
 }  // namespace zorvane

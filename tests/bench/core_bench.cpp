@@ -34,7 +34,20 @@ class TickShots {
     const SavedValues saved = read_saved_files(machine_);
     Form_Load(machine_, saved.game, saved.scores);
     menu_command(machine_, MenuCommand::statscreen);
-    for (const char* strategy : {"plain", "advice"}) play(strategy, 1000000);
+    // A quick player ends nudge selections and advice animations before
+    // they tick; a slow one lets them run. The drift pot chooses the kind of
+    // nudges, so two runs start from a fuller pot.
+    struct Run {
+      const char* strategy;
+      int pause_ms;
+      std::optional<float> drift;
+    };
+    for (const Run& run :
+         {Run{"plain", 0, {}}, Run{"plain", 700, {}}, Run{"plain", 700, 8.0F},
+          Run{"plain", 700, 12.0F}, Run{"advice", 0, {}}, Run{"advice", 700, {}}}) {
+      if (run.drift) machine_.state.drift = *run.drift;
+      play(run.strategy, run.pause_ms, 200000);
+    }
   }
 
   const std::vector<Machine>& of(TimerId id) const { return shots_[index_of(id)]; }
@@ -50,13 +63,21 @@ class TickShots {
     ++seen;
   }
 
-  void play(const char* strategy, int ticks) {
+  void play(const char* strategy, int pause_ms, int ticks) {
     std::unique_ptr<sim::Bot> bot = sim::make_bot(strategy);
+    // The player takes `pause_ms` to react to each thing it wants to do.
+    std::optional<int64_t> act_at;
     for (int tick = 0; tick < ticks; ++tick) {
       for (int i = 0; i < 8; ++i) {
         const std::optional<sim::PlayerInput> input = bot->next_input(machine_);
-        if (!input) break;
+        if (!input) {
+          act_at.reset();
+          break;
+        }
+        if (!act_at) act_at = machine_.timers.now() + pause_ms;
+        if (machine_.timers.now() < *act_at) break;
         sim::apply(machine_, *input);
+        act_at.reset();
       }
       const std::optional<int64_t> due = machine_.timers.next_due();
       if (!due) return;
@@ -88,7 +109,7 @@ void BM_TickHandler(benchmark::State& state, TimerId id) {
   const TimerHandler handler = timer_handler(id);
   std::vector<std::optional<Machine>> pool(originals.size());
   std::size_t next = pool.size();
-  double slowest = 0;
+  std::vector<double> times;
   for (auto _ : state) {
     if (next == pool.size()) {
       for (std::size_t i = 0; i < pool.size(); ++i) pool[i].emplace(originals[i]);
@@ -100,17 +121,22 @@ void BM_TickHandler(benchmark::State& state, TimerId id) {
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     state.SetIterationTime(seconds);
-    slowest = std::max(slowest, seconds);
+    times.push_back(seconds);
   }
-  state.counters["slowest_us"] = slowest * 1e6;
+  // The slowest ticks of a shared machine include the moments another
+  // program had the processor; the 99th percentile shows the handler.
+  std::sort(times.begin(), times.end());
+  state.counters["p99_us"] = times[times.size() * 99 / 100] * 1e6;
+  state.counters["max_us"] = times.back() * 1e6;
 }
 
 void register_tick_handlers() {
   for (const TimerSpec& t : kTimerTable) {
     if (!timer_handler(t.id)) continue;
-    benchmark::RegisterBenchmark(("BM_TickHandler/" + std::string(t.name)).c_str(),
-                                 BM_TickHandler, t.id)
+    benchmark::RegisterBenchmark(("BM_TickHandler/" + std::string(t.name)).c_str(), BM_TickHandler,
+                                 t.id)
         ->UseManualTime()
+        ->Iterations(kShotsPerTimer * 200)
         ->Unit(benchmark::kMicrosecond);
   }
 }

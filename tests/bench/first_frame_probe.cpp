@@ -22,8 +22,8 @@ void note_first_frame(const char* how) {
   timespec now{};
   clock_gettime(CLOCK_MONOTONIC, &now);
   if (std::FILE* f = std::fopen(path, "w")) {
-    std::fprintf(f, "%lld %s\n",
-                 static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec, how);
+    std::fprintf(f, "%lld %s\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec,
+                 how);
     std::fclose(f);
   }
 }
@@ -61,9 +61,9 @@ xcb_void_cookie_t xcb_shm_put_image(xcb_connection_t* c, uint32_t drawable, uint
               dst_x, dst_y, depth, format, send_event, shmseg, offset);
 }
 
-xcb_void_cookie_t xcb_put_image(xcb_connection_t* c, uint8_t format, uint32_t drawable,
-                                uint32_t gc, uint16_t width, uint16_t height, int16_t dst_x,
-                                int16_t dst_y, uint8_t left_pad, uint8_t depth, uint32_t data_len,
+xcb_void_cookie_t xcb_put_image(xcb_connection_t* c, uint8_t format, uint32_t drawable, uint32_t gc,
+                                uint16_t width, uint16_t height, int16_t dst_x, int16_t dst_y,
+                                uint8_t left_pad, uint8_t depth, uint32_t data_len,
                                 const uint8_t* data) {
   using Fn = decltype(&xcb_put_image);
   static const Fn next = next_of<Fn>("libxcb.so.1", "xcb_put_image");

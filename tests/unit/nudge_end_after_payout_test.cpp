@@ -20,7 +20,8 @@ TEST_F(NudgeEndAfterPayoutTest, TheDustOfAPayoutIsNoWin) {
   m.state.win_kind.clear();
   m.timers.enable(TimerId::newbonuswin);
   run_until_off(TimerId::newbonuswin);
-  ASSERT_GT(m.state.win_amount, 0.0F) << "the payout no longer leaves dust; this test shows nothing";
+  ASSERT_GT(m.state.win_amount, 0.0F)
+      << "the payout no longer leaves dust; this test shows nothing";
   ASSERT_LT(m.state.win_amount, 0.05F);
 
   place(5, 6, 7);

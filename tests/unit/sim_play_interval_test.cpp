@@ -14,8 +14,13 @@ TEST(StudentT, MatchesTheTablesOfTheTwoSided95PercentPoint) {
     int64_t df;
     double t;
   };
-  for (const Case& c : std::vector<Case>{{1, 12.7062}, {4, 2.7764}, {30, 2.0423}, {40, 2.0211},
-                                         {60, 2.0003}, {120, 1.9799}, {1000, 1.9623}}) {
+  for (const Case& c : std::vector<Case>{{1, 12.7062},
+                                         {4, 2.7764},
+                                         {30, 2.0423},
+                                         {40, 2.0211},
+                                         {60, 2.0003},
+                                         {120, 1.9799},
+                                         {1000, 1.9623}}) {
     EXPECT_NEAR(student_t_95(c.df), c.t, 1e-4) << c.df;
   }
 }

@@ -67,8 +67,8 @@ TEST(NudgePlanner, FindsTheBestLineWithinTheNudges) {
   };
   for (const Case& c : cases) {
     const NudgePlan plan = plan_nudges(c.start);
-    EXPECT_EQ(plan.reels, c.reels) << c.start.positions[0] << "," << c.start.positions[1] << ","
-                                   << c.start.positions[2];
+    EXPECT_EQ(plan.reels, c.reels)
+        << c.start.positions[0] << "," << c.start.positions[1] << "," << c.start.positions[2];
     EXPECT_NEAR(plan.worth, c.worth, 1e-9);
   }
 }

@@ -22,8 +22,9 @@ namespace {
 constexpr int64_t kSmallUnit = 700;
 
 RunDescription describe_run(const std::vector<UnitPlan>& units, uint64_t seed, int64_t games) {
-  return {QStringLiteral("advice"), seed, games, static_cast<int64_t>(units.size()), kSmallUnit,
-          units.front().batch_games, QString()};
+  return {
+      QStringLiteral("advice"),  seed,     games, static_cast<int64_t>(units.size()), kSmallUnit,
+      units.front().batch_games, QString()};
 }
 
 std::string report_of(int jobs, const std::vector<UnitPlan>& units) {
@@ -95,7 +96,8 @@ class ReportTest : public ::testing::Test {
     const std::vector<UnitPlan> units = plan_units(3000, 5, kSmallUnit);
     PlaySetup setup;
     setup.strategy = "advice";
-    report_ = new PlayReport(merge_tallies(describe_run(units, 5, 3000), play_units(units, setup, 2)));
+    report_ =
+        new PlayReport(merge_tallies(describe_run(units, 5, 3000), play_units(units, setup, 2)));
   }
   static void TearDownTestSuite() { delete report_; }
   static PlayReport* report_;
@@ -141,15 +143,17 @@ TEST_F(ReportTest, TheJsonHasEveryFigureWithItsType) {
   EXPECT_DOUBLE_EQ(prizes.at(1).toObject().value(QLatin1String("paid_as")).toDouble(), 2);
 
   expect_numbers(root.value(QLatin1String("holds")).toObject(),
-                 {"offered", "taken", "dont_hold_any", "let_em_spin", "i_like_it",
-                  "i_like_it_wins", "bad_holds"});
+                 {"offered", "taken", "dont_hold_any", "let_em_spin", "i_like_it", "i_like_it_wins",
+                  "bad_holds"});
   for (const char* kind : {"plain", "random", "skill"}) {
-    expect_numbers(root.value(QLatin1String("nudges")).toObject().value(QLatin1String(kind)).toObject(),
-                   {"awards", "nudges", "wins"});
+    expect_numbers(
+        root.value(QLatin1String("nudges")).toObject().value(QLatin1String(kind)).toObject(),
+        {"awards", "nudges", "wins"});
   }
   for (const char* kind : {"red", "blue", "mixed"}) {
-    expect_numbers(root.value(QLatin1String("streaks")).toObject().value(QLatin1String(kind)).toObject(),
-                   {"streaks", "spins", "total"});
+    expect_numbers(
+        root.value(QLatin1String("streaks")).toObject().value(QLatin1String(kind)).toObject(),
+        {"streaks", "spins", "total"});
   }
   expect_numbers(root.value(QLatin1String("jackpots")).toObject(),
                  {"line", "streak", "repeats_taken", "repeats_declined"});

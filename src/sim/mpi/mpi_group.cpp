@@ -84,8 +84,8 @@ std::vector<PlayTally> play_my_share(int rank, int size, const std::vector<UnitP
   // Rank r played units r, r + size, r + 2 size, ...: deal them back.
   std::vector<PlayTally> tallies(units.size());
   for (int r = 0; r < size; ++r) {
-    const std::vector<PlayTally> share = unpack(all.mid(offsets[static_cast<std::size_t>(r)],
-                                                        lengths[static_cast<std::size_t>(r)]));
+    const std::vector<PlayTally> share =
+        unpack(all.mid(offsets[static_cast<std::size_t>(r)], lengths[static_cast<std::size_t>(r)]));
     for (std::size_t k = 0; k < share.size(); ++k) {
       tallies[static_cast<std::size_t>(r) + k * static_cast<std::size_t>(size)] = share[k];
     }
@@ -108,7 +108,9 @@ MpiSession::MpiSession(int* argc, char*** argv) {
   MPI_Comm_size(MPI_COMM_WORLD, &size_);
 }
 
-MpiSession::~MpiSession() { MPI_Finalize(); }
+MpiSession::~MpiSession() {
+  MPI_Finalize();
+}
 
 PlayGroup MpiSession::group() const {
   const int rank = rank_;

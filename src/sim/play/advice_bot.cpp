@@ -10,7 +10,9 @@ namespace zorvane::sim {
 
 namespace {
 
-bool is_true(const QString& flag) { return flag == QLatin1String("true"); }
+bool is_true(const QString& flag) {
+  return flag == QLatin1String("true");
+}
 
 // Holds are offered and nothing speaks against holding: no advice to hold
 // nothing, no free spin already promised.

@@ -34,9 +34,9 @@ constexpr double kBlueStreak = 12;
 constexpr double kMixedStreak = 7;
 
 // The names a reel can show, so a reading can point at them.
-constexpr std::array<std::string_view, 13> kNames{
-    "bell", "pound", "bseven", "ybar", "cherry", "melon", "rbar",
-    "blue", "gbar",  "rseven", "red",  "",       "other"};
+constexpr std::array<std::string_view, 13> kNames{"bell",  "pound", "bseven", "ybar", "cherry",
+                                                  "melon", "rbar",  "blue",   "gbar", "rseven",
+                                                  "red",   "",      "other"};
 
 std::string_view name_of(const QString& text) {
   for (std::string_view name : kNames) {
@@ -51,7 +51,9 @@ bool all_in(const LineReading& line, std::initializer_list<std::string_view> fam
   });
 }
 
-bool lit(std::string_view lamp) { return lamp == "red" || lamp == "blue"; }
+bool lit(std::string_view lamp) {
+  return lamp == "red" || lamp == "blue";
+}
 
 }  // namespace
 

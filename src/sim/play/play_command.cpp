@@ -87,16 +87,16 @@ std::variant<Options, int> read_options(const QStringList& arguments) {
   const QCommandLineOption games({QStringLiteral("games")},
                                  QStringLiteral("Play N paid games (required)."),
                                  QStringLiteral("N"));
-  const QCommandLineOption strategy(
-      {QStringLiteral("strategy")},
-      QStringLiteral("The player: plain (default) or advice."), QStringLiteral("NAME"));
+  const QCommandLineOption strategy({QStringLiteral("strategy")},
+                                    QStringLiteral("The player: plain (default) or advice."),
+                                    QStringLiteral("NAME"));
   const QCommandLineOption seed({QStringLiteral("seed")},
                                 QStringLiteral("Seed the machines with S, S+1, ... (default: the "
                                                "clock; the report names it)."),
                                 QStringLiteral("S"));
-  const QCommandLineOption jobs(
-      {QStringLiteral("jobs")},
-      QStringLiteral("Play on J threads (default: one per processor)."), QStringLiteral("J"));
+  const QCommandLineOption jobs({QStringLiteral("jobs")},
+                                QStringLiteral("Play on J threads (default: one per processor)."),
+                                QStringLiteral("J"));
   const QCommandLineOption fresh({QStringLiteral("fresh")},
                                  QStringLiteral("Start every machine with fresh books (default)."));
   const QCommandLineOption data_dir(
@@ -180,7 +180,8 @@ std::vector<PlayTally> play_with_progress(const PlayGroup& group,
                                           const PlaySetup& setup, int jobs, int64_t games) {
   std::atomic<int64_t> done{0};
   ProgressBar bar(group.size > 1 ? (games + group.size - 1) / group.size : games);
-  auto result = std::async(std::launch::async, [&] { return group.play(units, setup, jobs, &done); });
+  auto result =
+      std::async(std::launch::async, [&] { return group.play(units, setup, jobs, &done); });
   while (result.wait_for(std::chrono::milliseconds(200)) != std::future_status::ready) {
     if (group.rank == 0) bar.show(done.load(std::memory_order_relaxed));
   }
@@ -191,10 +192,9 @@ std::vector<PlayTally> play_with_progress(const PlayGroup& group,
 }  // namespace
 
 PlayGroup this_process() {
-  return {0, 1, [](const std::vector<UnitPlan>& units, const PlaySetup& setup, int jobs,
-                   std::atomic<int64_t>* progress) {
-            return play_units(units, setup, jobs, progress);
-          }};
+  return {0, 1,
+          [](const std::vector<UnitPlan>& units, const PlaySetup& setup, int jobs,
+             std::atomic<int64_t>* progress) { return play_units(units, setup, jobs, progress); }};
 }
 
 int run_play(const QStringList& arguments, const PlayGroup& group) {
@@ -224,8 +224,12 @@ int run_play(const QStringList& arguments, const PlayGroup& group) {
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
-  const RunDescription run{o.strategy,      o.seed, o.games, static_cast<int64_t>(units.size()),
-                           kGamesPerUnit,   units.front().batch_games,
+  const RunDescription run{o.strategy,
+                           o.seed,
+                           o.games,
+                           static_cast<int64_t>(units.size()),
+                           kGamesPerUnit,
+                           units.front().batch_games,
                            o.data_dir.isEmpty() ? QString() : QDir(o.data_dir).absolutePath()};
   const PlayReport report = merge_tallies(run, tallies);
 

@@ -11,13 +11,17 @@ namespace zorvane::sim {
 
 namespace {
 
-constexpr uint32_t bit(TimerId id) { return 1U << index_of(id); }
+constexpr uint32_t bit(TimerId id) {
+  return 1U << index_of(id);
+}
 
 constexpr int64_t kStakePence = 25;
-constexpr uint32_t kChases = bit(TimerId::redstreak) | bit(TimerId::bluestreak) |
-                             bit(TimerId::mixedstreak);
+constexpr uint32_t kChases =
+    bit(TimerId::redstreak) | bit(TimerId::bluestreak) | bit(TimerId::mixedstreak);
 
-int64_t pence(double pounds) { return std::llround(pounds * 100); }
+int64_t pence(double pounds) {
+  return std::llround(pounds * 100);
+}
 
 std::size_t streak_kind_index(const QString& kind) {
   if (kind == QLatin1String("red")) return 0;
@@ -42,8 +46,8 @@ MachineGlance glance(const Machine& m) {
 }
 
 void PlayObserver::add_point(int64_t games, const MachineGlance& at) {
-  tally_.path.push_back({games, tally_.staked_pence, tally_.paid_pence, at.drift, at.streak_pot,
-                         at.actual_percent});
+  tally_.path.push_back(
+      {games, tally_.staked_pence, tally_.paid_pence, at.drift, at.streak_pot, at.actual_percent});
 }
 
 void PlayObserver::close_game() {

@@ -86,11 +86,10 @@ std::vector<PathSummary> merge_paths(const std::vector<PlayTally>& units) {
   std::vector<PathSummary> path;
   for (const auto& [games, s] : points) {
     const auto n = static_cast<double>(s.machines);
-    path.push_back({games, s.machines,
-                    s.staked > 0 ? 100.0 * static_cast<double>(s.paid) / static_cast<double>(s.staked)
-                                 : 0.0,
-                    s.actual / n, s.drift / n, s.drift_min, s.drift_max, s.pot / n, s.pot_min,
-                    s.pot_max});
+    path.push_back(
+        {games, s.machines,
+         s.staked > 0 ? 100.0 * static_cast<double>(s.paid) / static_cast<double>(s.staked) : 0.0,
+         s.actual / n, s.drift / n, s.drift_min, s.drift_max, s.pot / n, s.pot_min, s.pot_max});
   }
   return path;
 }

@@ -91,7 +91,8 @@ PlayTally play_unit(const UnitPlan& plan, const PlaySetup& setup, std::atomic<in
       }
     }
     if (outputs.program_ended) stuck(plan, m, "ended the program");
-    if (m.timers.now() - last_game_ms > kLongestWaitMs) stuck(plan, m, "took no game for 30 minutes");
+    if (m.timers.now() - last_game_ms > kLongestWaitMs)
+      stuck(plan, m, "took no game for 30 minutes");
     if (progress && tally.games - reported >= kProgressEvery) {
       progress->fetch_add(tally.games - reported, std::memory_order_relaxed);
       reported = tally.games;

@@ -21,7 +21,9 @@ struct PlayerInput {
   MenuCommand command = MenuCommand::newgame;
 
   static PlayerInput click_on(Control c) { return {Kind::click, c, 0, MenuCommand::newgame}; }
-  static PlayerInput key(int code) { return {Kind::key, Control::start, code, MenuCommand::newgame}; }
+  static PlayerInput key(int code) {
+    return {Kind::key, Control::start, code, MenuCommand::newgame};
+  }
   static PlayerInput menu(MenuCommand c) { return {Kind::menu, Control::start, 0, c}; }
 
   bool operator==(const PlayerInput&) const = default;
@@ -30,7 +32,9 @@ struct PlayerInput {
 inline constexpr int kSpaceKey = 32;
 inline constexpr int kTransferKey = 48;
 // The main keys 1, 2 and 3 stand for the hold buttons.
-constexpr int hold_key(int reel) { return 48 + reel; }
+constexpr int hold_key(int reel) {
+  return 48 + reel;
+}
 
 // Whether the machine takes the input now: a click or key only while the
 // button it stands for is enabled; the menu at any time.

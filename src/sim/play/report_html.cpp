@@ -1,5 +1,7 @@
 #include "sim/play/report_html.h"
 
+#include <cmath>
+
 #include "sim/play/figures.h"
 #include "sim/play/play_report.h"
 #include "sim/play/svg_chart.h"
@@ -57,8 +59,8 @@ std::string key_figures(const PlayReport& r) {
   out += row("Money paid", {pounds_text(t.paid_pence)});
   out += row("Payout percentage", {payout});
   out += row("95 % confidence (batch means)", {confidence});
-  out += row("Hit frequency", {fixed(100 * r.hit_frequency(), 2) + " % (" + grouped(t.hits) +
-                                   " games paid)"});
+  out += row("Hit frequency",
+             {fixed(100 * r.hit_frequency(), 2) + " % (" + grouped(t.hits) + " games paid)"});
   return out + "</table>\n";
 }
 
@@ -77,8 +79,8 @@ std::string prizes(const PlayReport& r) {
     line.y.push_back(static_cast<double>(t.line_wins[rung - 1]));
     streak.y.push_back(static_cast<double>(t.streak_prizes[rung - 1]));
   }
-  out += row("Jackpot repeats", {grouped(t.jackpot_repeats.yes), "",
-                                 pounds_text(2500 * t.jackpot_repeats.yes)});
+  out += row("Jackpot repeats",
+             {grouped(t.jackpot_repeats.yes), "", pounds_text(2500 * t.jackpot_repeats.yes)});
   chart.stacks = {line, streak};
   return out + "</table>\n" + svg_bar_chart(chart);
 }
@@ -131,9 +133,10 @@ std::string charts(const PlayReport& r) {
     percent.x.push_back(x);
     drift.x.push_back(x);
     pot.x.push_back(x);
-    // Before the first game nothing has been staked in this run.
+    // Before the first game nothing has been staked in this run, and the
+    // machine has not worked out its percentage yet.
     run.y.push_back(p.games > 0 ? p.payout_percent : std::nan(""));
-    actual.y.push_back(p.actual_percent);
+    actual.y.push_back(p.games > 0 ? p.actual_percent : std::nan(""));
     drift_mean.y.push_back(p.drift_mean);
     drift_range.low.push_back(p.drift_min);
     drift_range.high.push_back(p.drift_max);

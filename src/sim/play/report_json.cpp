@@ -11,7 +11,9 @@ namespace zorvane::sim {
 
 namespace {
 
-double pounds(int64_t pence) { return static_cast<double>(pence) / 100.0; }
+double pounds(int64_t pence) {
+  return static_cast<double>(pence) / 100.0;
+}
 
 class Json {
  public:
@@ -114,7 +116,8 @@ std::string path(const PlayReport& r) {
         .add("machines", p.machines)
         .add("payout_percent", p.payout_percent)
         .add("actual_percent", p.actual_percent)
-        .add("drift", Json().add("mean", p.drift_mean).add("min", p.drift_min).add("max", p.drift_max))
+        .add("drift",
+             Json().add("mean", p.drift_mean).add("min", p.drift_min).add("max", p.drift_max))
         .add("streak_pot", Json()
                                .add("mean", p.streak_pot_mean)
                                .add("min", p.streak_pot_min)

@@ -1,5 +1,6 @@
 #include "sim/play/report_text.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "sim/play/figures.h"
@@ -9,13 +10,18 @@ namespace zorvane::sim {
 
 namespace {
 
+// Characters, not bytes: a pound sign takes two bytes and one column.
+std::size_t width(const std::string& text) {
+  return static_cast<std::size_t>(
+      std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
 class Lines {
  public:
   // A label in a column of its own, then the figures.
   Lines& row(const std::string& label, const std::string& figures) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%-24s", label.c_str());
-    text_ += buf + figures + "\n";
+    constexpr std::size_t kLabel = 24;
+    text_ += label + std::string(kLabel - std::min(kLabel - 1, width(label)), ' ') + figures + "\n";
     return *this;
   }
   Lines& line(const std::string& text) {
@@ -29,11 +35,10 @@ class Lines {
 };
 
 std::string columns(std::initializer_list<std::string> cells) {
+  constexpr std::size_t kColumn = 12;
   std::string out;
   for (const std::string& c : cells) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%12s", c.c_str());
-    out += buf;
+    out += std::string(kColumn - std::min(kColumn - 1, width(c)), ' ') + c;
   }
   return out;
 }
@@ -54,12 +59,12 @@ std::string report_text(const PlayReport& r) {
                                      : "books of " + r.run.data_dir.toStdString()));
   out.row("Machines", grouped(r.run.units) + " of up to " + grouped(r.run.games_per_unit) +
                           " games, seeded " + std::to_string(r.run.seed) + " onwards");
-  out.row("Virtual play time",
-          clock_text(t.play_ms) + " (" +
-              fixed(t.games > 0 ? static_cast<double>(t.play_ms) / 1000.0 / static_cast<double>(t.games)
-                                : 0.0,
-                    2) +
-              " s a game)");
+  out.row("Virtual play time", clock_text(t.play_ms) + " (" +
+                                   fixed(t.games > 0 ? static_cast<double>(t.play_ms) / 1000.0 /
+                                                           static_cast<double>(t.games)
+                                                     : 0.0,
+                                         2) +
+                                   " s a game)");
   out.row("Money staked", pounds_text(t.staked_pence));
   out.row("Money paid", pounds_text(t.paid_pence));
   std::string payout = fixed(r.payout_percent(), 2) + " %";
@@ -81,8 +86,8 @@ std::string report_text(const PlayReport& r) {
             columns({grouped(t.line_wins[rung - 1]), grouped(t.streak_prizes[rung - 1]),
                      pounds_text(static_cast<int64_t>(rung_paid(rung) * 100) * count)}));
   }
-  out.row("  jackpot repeats", columns({grouped(t.jackpot_repeats.yes), "",
-                                        pounds_text(2500 * t.jackpot_repeats.yes)}));
+  out.row("  jackpot repeats",
+          columns({grouped(t.jackpot_repeats.yes), "", pounds_text(2500 * t.jackpot_repeats.yes)}));
 
   out.line("")
       .row("Holds offered", grouped(t.holds_offered) + " games, held in " + grouped(t.holds_taken))
@@ -108,10 +113,10 @@ std::string report_text(const PlayReport& r) {
                            grouped(t.streak_prizes[kRungs - 1]) + " in streaks")
       .row("Jackpot repeats", grouped(t.jackpot_repeats.yes) + " taken, " +
                                   grouped(t.jackpot_repeats.no) + " declined")
-      .row("Streak repeats", grouped(t.streak_repeats.yes) + " taken, " +
-                                 grouped(t.streak_repeats.no) + " declined")
-      .row("Player", grouped(t.transfers) + " transfers, " + grouped(t.new_games) +
-                         " new games, " + grouped(t.messages) + " message boxes");
+      .row("Streak repeats",
+           grouped(t.streak_repeats.yes) + " taken, " + grouped(t.streak_repeats.no) + " declined")
+      .row("Player", grouped(t.transfers) + " transfers, " + grouped(t.new_games) + " new games, " +
+                         grouped(t.messages) + " message boxes");
   if (!r.path.empty()) {
     const PathSummary& end = r.path.back();
     out.row("Books at the end", "Drift " + fixed(end.drift_mean, 2) + ", Streak Pot " +

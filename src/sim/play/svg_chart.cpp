@@ -9,10 +9,10 @@ namespace zorvane::sim {
 namespace {
 
 constexpr double kWidth = 760;
-constexpr double kHeight = 320;
+constexpr double kHeight = 336;
 constexpr double kLeft = 70;
-constexpr double kRight = 20;
-constexpr double kTop = 40;
+constexpr double kRight = 40;
+constexpr double kTop = 56;
 constexpr double kBottom = 50;
 
 std::string num(double v) {
@@ -84,8 +84,8 @@ std::string y_axis(const Plot& plot, const Axis& y, const std::string& label) {
   std::string out;
   for (double v = y.low; v <= y.high + y.step / 2; v += y.step) {
     const double py = plot.py(v);
-    out += "<line x1=\"" + num(kLeft) + "\" y1=\"" + num(py) + "\" x2=\"" +
-           num(kWidth - kRight) + "\" y2=\"" + num(py) + "\" stroke=\"#ddd\"/>\n";
+    out += "<line x1=\"" + num(kLeft) + "\" y1=\"" + num(py) + "\" x2=\"" + num(kWidth - kRight) +
+           "\" y2=\"" + num(py) + "\" stroke=\"#ddd\"/>\n";
     out += "<text x=\"" + num(kLeft - 6) + "\" y=\"" + num(py + 4) + "\" text-anchor=\"end\">" +
            tick_label(v, y.step) + "</text>\n";
   }
@@ -105,14 +105,23 @@ std::string polyline(const Plot& plot, const std::vector<double>& x, const std::
          "\"/>\n";
 }
 
-std::string legend(const std::vector<std::pair<std::string, std::string>>& entries) {
+struct Key {
+  std::string name;
+  std::string colour;
+  // A shaded band is shown as pale as it is drawn.
+  double opacity = 1;
+};
+
+// Above the plot, under the title.
+std::string legend(const std::vector<Key>& keys) {
   std::string out;
-  double x = kLeft + 10;
-  for (const auto& [name, colour] : entries) {
-    out += "<rect x=\"" + num(x) + "\" y=\"" + num(kTop - 6) + "\" width=\"12\" height=\"12\" fill=\"" +
-           colour + "\"/><text x=\"" + num(x + 16) + "\" y=\"" + num(kTop + 4) + "\">" +
-           xml_escape(name) + "</text>\n";
-    x += 26 + 7.0 * static_cast<double>(name.size());
+  double x = kLeft;
+  for (const Key& k : keys) {
+    out += "<rect x=\"" + num(x) + "\" y=\"" + num(kTop - 24) +
+           "\" width=\"12\" height=\"12\" fill=\"" + k.colour + "\" fill-opacity=\"" +
+           num(k.opacity) + "\"/><text x=\"" + num(x + 16) + "\" y=\"" + num(kTop - 14) + "\">" +
+           xml_escape(k.name) + "</text>\n";
+    x += 30 + 6.5 * static_cast<double>(k.name.size());
   }
   return out;
 }
@@ -175,7 +184,7 @@ std::string svg_line_chart(const LineChart& chart) {
   out += "<text x=\"" + num((kLeft + kWidth - kRight) / 2) + "\" y=\"" + num(kHeight - 10) +
          "\" text-anchor=\"middle\">" + xml_escape(chart.x_label) + "</text>\n";
 
-  std::vector<std::pair<std::string, std::string>> keys;
+  std::vector<Key> keys;
   if (chart.band) {
     std::string points;
     for (std::size_t i = 0; i < chart.x.size() && i < chart.band->high.size(); ++i) {
@@ -184,19 +193,19 @@ std::string svg_line_chart(const LineChart& chart) {
     for (std::size_t i = std::min(chart.x.size(), chart.band->low.size()); i-- > 0;) {
       points += num(plot.px(chart.x[i])) + "," + num(plot.py(chart.band->low[i])) + " ";
     }
-    out += "<polygon fill=\"" + chart.band->colour + "\" fill-opacity=\"0.25\" stroke=\"none\" points=\"" +
-           points + "\"/>\n";
-    keys.emplace_back(chart.band->name, chart.band->colour);
+    out += "<polygon fill=\"" + chart.band->colour +
+           "\" fill-opacity=\"0.25\" stroke=\"none\" points=\"" + points + "\"/>\n";
+    keys.push_back({chart.band->name, chart.band->colour, 0.25});
   }
   if (chart.reference) {
     const double py = plot.py(*chart.reference);
     out += "<line x1=\"" + num(kLeft) + "\" y1=\"" + num(py) + "\" x2=\"" + num(kWidth - kRight) +
            "\" y2=\"" + num(py) + "\" stroke=\"#888\" stroke-dasharray=\"6 4\"/>\n";
-    keys.emplace_back(chart.reference_label, "#888");
+    keys.push_back({chart.reference_label, "#888"});
   }
   for (const ChartSeries& s : chart.series) {
     out += polyline(plot, chart.x, s.y, s.colour);
-    keys.emplace_back(s.name, s.colour);
+    keys.push_back({s.name, s.colour});
   }
   out += "<rect x=\"" + num(kLeft) + "\" y=\"" + num(kTop) + "\" width=\"" +
          num(kWidth - kLeft - kRight) + "\" height=\"" + num(kHeight - kTop - kBottom) +
@@ -216,8 +225,8 @@ std::string svg_bar_chart(const BarChart& chart) {
   const Axis y = axis_over(0, std::max(high, 1.0), 6);
   const Plot plot({0, static_cast<double>(std::max<std::size_t>(n, 1)), 1}, y);
   std::string out = open_svg(chart.title) + y_axis(plot, y, chart.y_label);
-  std::vector<std::pair<std::string, std::string>> keys;
-  for (const ChartSeries& s : chart.stacks) keys.emplace_back(s.name, s.colour);
+  std::vector<Key> keys;
+  for (const ChartSeries& s : chart.stacks) keys.push_back({s.name, s.colour});
   const double slot = plot.px(1) - plot.px(0);
   for (std::size_t i = 0; i < n; ++i) {
     double base = 0;

@@ -11,11 +11,26 @@ namespace {
 // alike.
 template <typename Tally, typename Visit>
 void each_count(Tally& t, Visit visit) {
-  for (auto* n : {&t.games, &t.hits, &t.staked_pence, &t.paid_pence, &t.play_ms, &t.holds_offered,
-                  &t.holds_taken, &t.dont_hold_any, &t.let_em_spin, &t.like_it_spins,
-                  &t.like_it_wins, &t.bad_holds, &t.jackpot_repeats.yes, &t.jackpot_repeats.no,
-                  &t.streak_repeats.yes, &t.streak_repeats.no, &t.transfers, &t.new_games,
-                  &t.messages, &t.questions}) {
+  for (auto* n : {&t.games,
+                  &t.hits,
+                  &t.staked_pence,
+                  &t.paid_pence,
+                  &t.play_ms,
+                  &t.holds_offered,
+                  &t.holds_taken,
+                  &t.dont_hold_any,
+                  &t.let_em_spin,
+                  &t.like_it_spins,
+                  &t.like_it_wins,
+                  &t.bad_holds,
+                  &t.jackpot_repeats.yes,
+                  &t.jackpot_repeats.no,
+                  &t.streak_repeats.yes,
+                  &t.streak_repeats.no,
+                  &t.transfers,
+                  &t.new_games,
+                  &t.messages,
+                  &t.questions}) {
     visit(*n);
   }
   for (auto& n : t.line_wins) visit(n);
