@@ -24,11 +24,11 @@ MenuCommand command_of(MenuCheck item) {
 }  // namespace
 
 MachineMenus::MachineMenus(QMenuBar* bar, const CommandHandler& on_command) {
-  for (const MenuSpec& spec : kMachineMenus) {
-    QMenu* menu = bar->addMenu(text(spec.caption));
-    menu->setObjectName(text(spec.name));
-    for (std::size_t i = 0; i < spec.count; ++i) {
-      const MenuLine& line = spec.lines[i];
+  for (const MenuSpec& entry : kMachineMenus) {
+    QMenu* menu = bar->addMenu(text(entry.caption));
+    menu->setObjectName(text(entry.name));
+    for (std::size_t i = 0; i < entry.count; ++i) {
+      const MenuLine& line = entry.lines[i];
       if (line.caption.empty()) {
         menu->addSeparator()->setObjectName(text(line.name));
         continue;

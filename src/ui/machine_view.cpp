@@ -23,11 +23,11 @@ QRectF to_rectf(const CanvasRect& r) {
 // A picture sits centred in its control, at its own size; the control's
 // border shows around it. One larger than its control is scaled down to fit.
 QRectF picture_rect(const CanvasRect& place, Image image) {
-  const ImageSpec& spec = kImageTable[static_cast<std::size_t>(image)];
+  const ImageSpec& entry = kImageTable[static_cast<std::size_t>(image)];
   const double shrink =
-      std::min({1.0, double(place.width) / spec.width, double(place.height) / spec.height});
-  const double w = spec.width * shrink;
-  const double h = spec.height * shrink;
+      std::min({1.0, double(place.width) / entry.width, double(place.height) / entry.height});
+  const double w = entry.width * shrink;
+  const double h = entry.height * shrink;
   return QRectF(place.x + (place.width - w) / 2, place.y + (place.height - h) / 2, w, h);
 }
 

@@ -34,8 +34,8 @@ struct Art {
 
 std::vector<Art> every_picture() {
   std::vector<Art> all;
-  for (const ImageSpec& spec : kImageTable) {
-    if (spec.image != Image::unset) all.push_back({spec.name, QSize(spec.width, spec.height)});
+  for (const ImageSpec& entry : kImageTable) {
+    if (entry.image != Image::unset) all.push_back({entry.name, QSize(entry.width, entry.height)});
   }
   for (const FixedArtPlace& place : kFixedArt) {
     all.push_back({place.art, QSize(place.rect.width, place.rect.height)});
