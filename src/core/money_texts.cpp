@@ -29,7 +29,8 @@ class Builder {
 
 QString MoneyShape::text(int64_t cents, bool negative) const {
   char whole[24];
-  const int digits = std::snprintf(whole, sizeof whole, "%lld", static_cast<long long>(cents / 100));
+  const int digits =
+      std::snprintf(whole, sizeof whole, "%lld", static_cast<long long>(cents / 100));
   const int pence = static_cast<int>(cents % 100);
   Builder out;
   out.add(negative ? negative_prefix : positive_prefix);

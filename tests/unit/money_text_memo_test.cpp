@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <QStringList>
+#include <bit>
 #include <cstdint>
 
 #include "core/machine.h"

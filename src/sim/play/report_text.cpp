@@ -119,10 +119,10 @@ std::string report_text(const PlayReport& r) {
                          grouped(t.messages) + " message boxes");
   if (!r.path.empty()) {
     const PathSummary& end = r.path.back();
-    out.row("Books at the end", "Drift " + fixed(end.drift_mean, 2) + ", Streak Pot " +
-                                    fixed(end.streak_pot_mean, 2) + ", Actual % " +
-                                    fixed(end.actual_percent, 2) + " (mean of " +
-                                    grouped(end.machines) + " machines)");
+    out.row("Books at the end",
+            "Drift " + fixed(end.drift_mean, 2) + ", Streak Pot " + fixed(end.streak_pot_mean, 2) +
+                ", Actual % " + fixed(end.actual_percent, 2) + " (mean of " +
+                grouped(end.machines) + (end.machines == 1 ? " machine)" : " machines)"));
   }
   return out.str();
 }
