@@ -37,7 +37,9 @@ asan-test:
 	scripts/install-deps test
 	cmake -S . -B $(ASAN_BUILD) -DZORVANE_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug $(CMAKE_FLAGS)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	scripts/run-tests $(ASAN_BUILD)
+	# The MPI and Qt libraries keep buffers until exit that LeakSanitizer
+	# reports as leaks; address and undefined-behaviour errors still fail.
+	ASAN_OPTIONS=detect_leaks=0 scripts/run-tests $(ASAN_BUILD)
 
 # Each libFuzzer target for FUZZ_SECONDS, in build-fuzz/ with clang.
 FUZZ_SECONDS ?= 60
