@@ -49,4 +49,13 @@ void Form_KeyDown(Machine& m, int key_code) {
   }
 }
 
+std::optional<Control> button_of_key(int key_code) {
+  for (const KeyRow& row : kKeyTable) {
+    if (std::find(row.codes.begin(), row.codes.end(), key_code) != row.codes.end()) {
+      return row.button;
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace zorvane

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include "core/controls.h"
+
 namespace zorvane {
 
 struct Machine;
@@ -8,5 +12,9 @@ struct Machine;
 // button and acts only while that button takes clicks, running the very
 // procedure of the button; the first matching row of the key table wins.
 void Form_KeyDown(Machine& m, int key_code);
+
+// The button a key of the key table stands for; nothing for space, which
+// stands for start and stop together, and for keys the table lacks.
+std::optional<Control> button_of_key(int key_code);
 
 }  // namespace zorvane

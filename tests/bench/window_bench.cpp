@@ -444,7 +444,7 @@ int main(int argc, char* argv[]) {
                                  QStringLiteral("PATH"));
   const QCommandLineOption runs({QStringLiteral("runs")},
                                 QStringLiteral("Starts of each program to take the median of."),
-                                QStringLiteral("N"), QStringLiteral("3"));
+                                QStringLiteral("N"), QStringLiteral("5"));
   const QCommandLineOption keep({QStringLiteral("keep")},
                                 QStringLiteral("Keep the traces and data folders in DIR."),
                                 QStringLiteral("DIR"));

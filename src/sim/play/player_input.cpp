@@ -6,34 +6,6 @@
 
 namespace zorvane::sim {
 
-namespace {
-
-// The button a key stands for, when the key table has one.
-std::optional<Control> key_button(int code) {
-  switch (code) {
-    case 97:
-    case 49:
-      return Control::hold1;
-    case 98:
-    case 50:
-      return Control::hold2;
-    case 99:
-    case 51:
-      return Control::hold3;
-    case 67:
-    case 192:
-    case 223:
-      return Control::cancelbutton;
-    case 48:
-    case 96:
-      return Control::transfer;
-    default:
-      return std::nullopt;
-  }
-}
-
-}  // namespace
-
 bool accepts(const Machine& m, const PlayerInput& input) {
   switch (input.kind) {
     case PlayerInput::Kind::click:
@@ -42,7 +14,7 @@ bool accepts(const Machine& m, const PlayerInput& input) {
       if (input.key_code == kSpaceKey) {
         return is_enabled(m, Control::start) || is_enabled(m, Control::stopper);
       }
-      if (const std::optional<Control> button = key_button(input.key_code)) {
+      if (const std::optional<Control> button = button_of_key(input.key_code)) {
         return is_enabled(m, *button);
       }
       return false;
