@@ -1,6 +1,5 @@
 #include "core/idle.h"
 
-#include <algorithm>
 #include <array>
 
 #include "core/machine.h"
@@ -19,11 +18,18 @@ constexpr std::array<TimerId, 21> kSequences{
     TimerId::nudgetimer,  TimerId::skill_nudges,    TimerId::pseudo_nudges,
 };
 
+// The bits of the sequences' timers among the running ones: the players of
+// the simulator ask after every tick.
+constexpr uint32_t kSequenceBits = [] {
+  uint32_t bits = 0;
+  for (const TimerId id : kSequences) bits |= 1U << index_of(id);
+  return bits;
+}();
+
 }  // namespace
 
 bool machine_is_idle(const Machine& m) {
-  return std::none_of(kSequences.begin(), kSequences.end(),
-                      [&m](TimerId id) { return m.timers.is_enabled(id); });
+  return (m.timers.enabled_mask() & kSequenceBits) == 0;
 }
 
 }  // namespace zorvane

@@ -1,6 +1,7 @@
 #include "core/number_text.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -33,6 +34,22 @@ QString plain_number(float value) {
   }
   if (text == QLatin1String("-0")) return QStringLiteral("0");
   return text;
+}
+
+void append_plain_number(QString& out, float value) {
+  const double v = value;
+  if (!(std::fabs(v) < 1e7 && v == std::trunc(v))) {
+    out.append(plain_number(value));
+    return;
+  }
+  auto whole = static_cast<int>(v);
+  if (whole < 0) out.append(u'-');
+  std::array<char16_t, 8> digits{};
+  std::size_t count = 0;
+  for (int rest = std::abs(whole); count == 0 || rest > 0; rest /= 10) {
+    digits[count++] = static_cast<char16_t>(u'0' + rest % 10);
+  }
+  while (count > 0) out.append(QChar(digits[--count]));
 }
 
 }  // namespace zorvane

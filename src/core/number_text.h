@@ -8,4 +8,8 @@ namespace zorvane {
 // exponent, no trailing zeros and no point when whole (20, 18.75, 0.05).
 QString plain_number(float value);
 
+// The same text written onto the end of `out`; the credit count is on every
+// credit line.
+void append_plain_number(QString& out, float value);
+
 }  // namespace zorvane

@@ -12,7 +12,10 @@ QString credit_line(const Machine& m, int gap) {
 }
 
 void show_credit_line(Machine& m, int gap) {
-  set_display_text(m, money_text(m, m.state.bank), gap, plain_number(m.state.credits));
+  QString& text = clear_display_text(m);
+  append_money_text(m, text, m.state.bank);
+  text.resize(text.size() + gap, u' ');
+  append_plain_number(text, m.state.credits);
   refresh_display(m);
 }
 

@@ -1,5 +1,6 @@
 #include "money/currency.h"
 
+#include <bit>
 #include <cmath>
 #include <vector>
 
@@ -19,12 +20,14 @@ QString format_money(const QLocale& locale, float pounds) {
 
 std::optional<int64_t> rounded_cents(float pounds) {
   if (!std::isfinite(pounds)) return std::nullopt;
-  // pounds = mantissa * 2^shift exactly, the mantissa a whole number below
-  // 2^24, so 100 * mantissa stays below 2^31 and every step is exact.
-  int exponent = 0;
-  const float fraction = std::frexp(std::fabs(pounds), &exponent);
-  const auto hundred_mantissa = static_cast<uint64_t>(std::ldexp(fraction, 24)) * 100U;
-  const int shift = exponent - 24;
+  // pounds = mantissa * 2^shift exactly, read straight from the float's
+  // bits; the mantissa is a whole number below 2^24, so 100 * mantissa
+  // stays below 2^31 and every step is exact.
+  const auto bits = std::bit_cast<uint32_t>(pounds);
+  const uint32_t biased = (bits >> 23U) & 0xFFU;
+  const uint32_t fraction = bits & 0x7FFFFFU;
+  const uint64_t hundred_mantissa = (biased == 0 ? fraction : fraction | 0x800000U) * 100ULL;
+  const int shift = (biased == 0 ? 1 : static_cast<int>(biased)) - 150;
   if (shift >= 0) {
     if (shift > 28) return std::nullopt;
     return static_cast<int64_t>(hundred_mantissa << static_cast<unsigned>(shift));
@@ -90,16 +93,8 @@ std::optional<MoneyShape> learn_shape(const QLocale& locale) {
 
 constexpr double kMostCents = 1e9 * 100;
 
-}  // namespace
-
-QString money_text(const Machine& m, float pounds) {
-  // The currency text depends only on the sign and the cents the value
-  // rounds to, so many nearby floats share one entry. A value half-way
-  // between two cents is left to the locale, whatever its rounding rule.
-  const std::optional<int64_t> cents = rounded_cents(pounds);
-  if (!cents || static_cast<double>(*cents) >= kMostCents) {
-    return format_money(m.config.locale, pounds);
-  }
+// The machine's money texts, with the shape of its locale learned.
+MoneyTexts& learned_texts(const Machine& m) {
   MoneyTexts& texts = m.money_texts;
   if (!texts.learned || texts.locale != m.config.locale) {
     texts.memo.clear();
@@ -109,11 +104,42 @@ QString money_text(const Machine& m, float pounds) {
     texts.shape = learn_shape(texts.locale);
     texts.learned = true;
   }
+  return texts;
+}
+
+// The cents a sum is written with, when the machine may write it itself: a
+// value half-way between two cents is left to the locale, whatever its
+// rounding rule.
+std::optional<int64_t> countable_cents(float pounds) {
+  const std::optional<int64_t> cents = rounded_cents(pounds);
+  if (!cents || static_cast<double>(*cents) >= kMostCents) return std::nullopt;
+  return cents;
+}
+
+}  // namespace
+
+QString money_text(const Machine& m, float pounds) {
+  // The currency text depends only on the sign and the cents the value
+  // rounds to, so many nearby floats share one entry.
+  const std::optional<int64_t> cents = countable_cents(pounds);
+  if (!cents) return format_money(m.config.locale, pounds);
+  MoneyTexts& texts = learned_texts(m);
   const bool negative = pounds < 0;
   const uint64_t key = static_cast<uint64_t>(*cents) << 1U | (negative ? 1U : 0U);
   return texts.memo.text(key, [&] {
     return texts.shape ? texts.shape->text(*cents, negative) : format_money(texts.locale, pounds);
   });
+}
+
+void append_money_text(const Machine& m, QString& out, float pounds) {
+  const std::optional<int64_t> cents = countable_cents(pounds);
+  if (cents) {
+    if (const MoneyTexts& texts = learned_texts(m); texts.shape) {
+      texts.shape->append_to(out, *cents, pounds < 0);
+      return;
+    }
+  }
+  out.append(money_text(m, pounds));
 }
 
 }  // namespace zorvane

@@ -18,13 +18,18 @@ QString money(const Machine& m, float pounds) {
 }
 
 void put(Machine& m, const QString& text) {
-  m.state.display_text = text;
+  // Copied into the display's own room: taking a fixed text's data would
+  // make the refresh's padding allocate anew on every tick.
+  clear_display_text(m).append(text);
   refresh_display(m);
 }
 
 // The prize on its way to the bank, `gap` spaces from the bank figure.
 void show_slide(Machine& m, int gap) {
-  set_display_text(m, money(m, m.state.bank), gap, money(m, m.state.win_amount));
+  QString& text = clear_display_text(m);
+  append_money_text(m, text, m.state.bank);
+  text.resize(text.size() + gap, u' ');
+  append_money_text(m, text, m.state.win_amount);
   refresh_display(m);
 }
 

@@ -87,7 +87,9 @@ void refresh_display(Machine& m) {
   if (text.size() > kDisplayWidth) {
     text.append(u' ');
   } else if (text.size() < kDisplayWidth) {
-    text.resize(kDisplayWidth, u' ');
+    const qsizetype shown = text.size();
+    text.resize(kDisplayWidth);
+    std::fill(text.begin() + shown, text.end(), QChar(u' '));
   }
   const QChar* characters = text.constData();
   for (std::size_t i = 0; i < kDisplayCells; ++i) {
@@ -99,15 +101,12 @@ void refresh_display(Machine& m) {
   m.out.display_refreshed(text, m.panel.cells);
 }
 
-void set_display_text(Machine& m, const QString& left, int gap, const QString& right) {
+QString& clear_display_text(Machine& m) {
   QString& text = m.state.display_text;
-  const qsizetype length = left.size() + gap + right.size();
   // Shrinking keeps the room; the padding of the refresh fits in it too.
   text.resize(0);
-  text.reserve(std::max<qsizetype>(length, kDisplayWidth) + 1);
-  text.append(left);
-  text.resize(left.size() + gap, u' ');
-  text.append(right);
+  text.reserve(kDisplayWidth + 1);
+  return text;
 }
 
 }  // namespace zorvane

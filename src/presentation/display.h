@@ -19,10 +19,10 @@ inline constexpr int kDisplayWidth = 26;
 // the display does not know leaves its cell as it was.
 void refresh_display(Machine& m);
 
-// Sets `display_text` to `left`, `gap` spaces and `right`, in the room the
-// text already has: the credit line and the payout's slide are built anew
-// on most ticks of a long run.
-void set_display_text(Machine& m, const QString& left, int gap, const QString& right);
+// Empties `display_text` for a new text written in the room it already has:
+// the credit line and the payout's slide are built anew on most ticks of a
+// long run.
+QString& clear_display_text(Machine& m);
 
 // The picture of a display character, if the display knows it.
 std::optional<Image> display_image(QChar c);
