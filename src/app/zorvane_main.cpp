@@ -13,6 +13,7 @@
 #include "money/currency.h"
 #include "ui/launch_options.h"
 #include "ui/machine_window.h"
+#include "ui/player_settings.h"
 #include "ui/program_icon.h"
 #include "ui/termination_signals.h"
 #include "ui/wall_clock_trace.h"
@@ -77,6 +78,9 @@ int main(int argc, char* argv[]) {
       {options.data_dir, qEnvironmentVariable("ZORVANE_DATA_DIR"),
        shipped.installed ? QString() : program_dir,
        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)});
+  // The window's size, place and the cue volume are the player's own, kept
+  // apart from the machine's files.
+  window.use_player_settings(zorvane::ui::player_settings_path());
   trace.attach(&window.machine());
   trace.use_clock(&window.wall_clock());
   const zorvane::ui::TerminationSignals termination([&window](int) { window.end_on_signal(); });

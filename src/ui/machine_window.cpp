@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QScreen>
 
 #include "core/game_file.h"
 #include "core/message_caption.h"
@@ -26,6 +25,8 @@
 #include "ui/splash_window.h"
 #include "ui/statistics_form.h"
 #include "ui/system_tools.h"
+#include "ui/window_comforts.h"
+#include "ui/window_place.h"
 #include "windows/high_score_file.h"
 #include "windows/name_entry.h"
 #include "windows/system_info.h"
@@ -49,6 +50,7 @@ MachineWindow::MachineWindow(MachineConfig config, RandomSource& random, sim::Tr
   view_->set_click_handler([this](Control c) { clock_.input([this, c] { click(machine_, c); }); });
   menus_ = std::make_unique<MachineMenus>(menuBar(), [this](MenuCommand c) { menu_chosen(c); });
   menus_->show_checks(machine_.panel);
+  comforts_ = std::make_unique<WindowComforts>(*this, *view_, sounds_);
   outputs_.attach(view_, menus_.get());
   outputs_.set_host(this);
   outputs_.set_trace(trace);
@@ -71,7 +73,11 @@ void MachineWindow::set_system_tools(std::unique_ptr<SystemRegistry> registry,
 }
 
 void MachineWindow::resize_client(QSize client) {
-  resize(client.width(), client.height() + menuBar()->sizeHint().height());
+  resize_face(*this, client);
+}
+
+void MachineWindow::use_player_settings(const QString& path) {
+  comforts_->use_settings(path);
 }
 
 void MachineWindow::menu_chosen(MenuCommand command) {
@@ -114,8 +120,9 @@ void MachineWindow::load() {
   // Started without a splash, the window still has what the splash sets.
   if (!splash_shown_) Software_Form_Load(machine_);
   if (splash_) splash_->hide();
-  if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+  comforts_->place_window();
   show();
+  comforts_->window_shown();
 
   start_window_clock();
   SavedValues saved;

@@ -24,6 +24,7 @@ namespace zorvane::ui {
 
 class MachineView;
 class SplashWindow;
+class WindowComforts;
 
 // The machine window: the cabinet face with its menu bar, driven by the wall
 // clock, and the windows around it (the splash before it, the side windows
@@ -48,13 +49,17 @@ class MachineWindow : public QMainWindow, private WindowHost {
   void set_system_tools(std::unique_ptr<SystemRegistry> registry,
                         std::unique_ptr<ProgramStarter> starter);
 
+  // The player's settings file (face size, place, full screen, volume);
+  // without one nothing is remembered between runs.
+  void use_player_settings(const QString& path);
+
   // The program starts: the splash window `Software` shows and its timer
   // runs on the wall clock. When the machine says the splash is done, the
   // window loads.
   void show_splash();
-  // The machine window loads, once: it shows in the middle of the screen,
-  // its clock starts at 0, and the machine starts up (data folder, saved
-  // files, the face, the boot show).
+  // The machine window loads, once: it shows where the player left it, or
+  // else in the middle of the screen; its clock starts at 0, and the machine
+  // starts up (data folder, saved files, the face, the boot show).
   void load();
   bool loaded() const { return loaded_; }
 
@@ -64,6 +69,8 @@ class MachineWindow : public QMainWindow, private WindowHost {
   Machine& machine() { return machine_; }
   MachineView& view() { return *view_; }
   MachineMenus& menus() { return *menus_; }
+  WindowComforts& comforts() { return *comforts_; }
+  const SoundPlayer& sounds() const { return sounds_; }
   const WallClockDriver& wall_clock() const { return clock_; }
   WallClockDriver& wall_clock() { return clock_; }
   SplashWindow* splash() const { return splash_.get(); }
@@ -97,6 +104,7 @@ class MachineWindow : public QMainWindow, private WindowHost {
   WallClockDriver clock_;
   MachineView* view_;
   std::unique_ptr<MachineMenus> menus_;
+  std::unique_ptr<WindowComforts> comforts_;
   std::unique_ptr<SplashWindow> splash_;
   std::unique_ptr<Storage> storage_;
   DataFolderSources sources_;

@@ -1,5 +1,6 @@
 #include "ui/sound_player.h"
 
+#include <QAudio>
 #include <QDir>
 #include <QSoundEffect>
 #include <QUrl>
@@ -14,6 +15,8 @@ class EffectCue final : public Cue {
   void play() override { effect_.play(); }
   void stop() override { effect_.stop(); }
   bool playing() const override { return effect_.isPlaying(); }
+  void set_volume(float gain) override { effect_.setVolume(gain); }
+  float volume() const override { return effect_.volume(); }
 
  private:
   QSoundEffect effect_;
@@ -31,6 +34,16 @@ SoundPlayer::SoundPlayer(const QString& folder, const CueLoader& load) {
   for (const QString& file : files) {
     if (std::unique_ptr<Cue> cue = load(dir.filePath(file))) cues_.insert(file, std::move(cue));
   }
+}
+
+void SoundPlayer::set_volume(float gain) {
+  volume_ = gain;
+  for (const std::shared_ptr<Cue>& cue : std::as_const(cues_)) cue->set_volume(gain);
+}
+
+float cue_gain(int percent) {
+  return QAudio::convertVolume(float(percent) / 100.0F, QAudio::LogarithmicVolumeScale,
+                               QAudio::LinearVolumeScale);
 }
 
 void SoundPlayer::play(const QString& file) {

@@ -14,6 +14,9 @@ class Cue {
   virtual void play() = 0;
   virtual void stop() = 0;
   virtual bool playing() const = 0;
+  // The gain it plays at, from 0 (silent) to 1 (as recorded).
+  virtual void set_volume(float gain) = 0;
+  virtual float volume() const = 0;
 };
 
 using CueLoader = std::function<std::unique_ptr<Cue>(const QString& path)>;
@@ -31,6 +34,11 @@ class SoundPlayer {
   explicit SoundPlayer(const QString& folder, const CueLoader& load = load_effect_cue);
 
   void play(const QString& file);
+  // Sets the gain of every cue, from 0 (silent) to 1 (as recorded). This is
+  // the player's volume, apart from the machine's own sound option: a muted
+  // player still has every cue played, unheard.
+  void set_volume(float gain);
+  float volume() const { return volume_; }
   // The loaded cue of a file of the folder, if any.
   const Cue* cue(const QString& file) const { return cues_.value(file).get(); }
   qsizetype cue_count() const { return cues_.size(); }
@@ -38,6 +46,11 @@ class SoundPlayer {
  private:
   QHash<QString, std::shared_ptr<Cue>> cues_;
   Cue* last_ = nullptr;
+  float volume_ = 1.0F;
 };
+
+// The gain of a volume in percent (0 to 100), on a scale that rises evenly to
+// the ear rather than to the meter.
+float cue_gain(int percent);
 
 }  // namespace zorvane::ui

@@ -110,6 +110,10 @@ Probed start_probed(const QString& program, const QStringList& arguments, const 
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("LD_PRELOAD"), probe);
   env.insert(QStringLiteral("ZORVANE_FIRST_FRAME_FILE"), frame_file);
+  // The player's own settings stay out of it: a remembered window size or
+  // full screen would change what is measured, and a run must not leave one.
+  env.insert(QStringLiteral("XDG_CONFIG_HOME"),
+             QFileInfo(frame_file).absolutePath() + QStringLiteral("/config"));
   process->setProcessEnvironment(env);
   process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
   process->setStandardOutputFile(QProcess::nullDevice());

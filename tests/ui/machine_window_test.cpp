@@ -75,8 +75,9 @@ const Menu kMenuBar[] = {
 
 TEST_F(MachineWindowTest, TheMenuBarHoldsEveryCommandInOrder) {
   const QList<QAction*> menus = window.menuBar()->actions();
-  ASSERT_EQ(menus.size(), std::ssize(kMenuBar));
-  for (qsizetype i = 0; i < menus.size(); ++i) {
+  // The player's View menu follows the machine's own.
+  ASSERT_EQ(menus.size(), std::ssize(kMenuBar) + 1);
+  for (qsizetype i = 0; i < std::ssize(kMenuBar); ++i) {
     const Menu& expected = kMenuBar[i];
     QMenu* menu = menus[i]->menu();
     ASSERT_NE(menu, nullptr);

@@ -26,11 +26,14 @@ class FakeCue final : public Cue {
     playing_ = false;
   }
   bool playing() const override { return playing_; }
+  void set_volume(float gain) override { volume_ = gain; }
+  float volume() const override { return volume_; }
 
  private:
   QString name_;
   QStringList& log_;
   bool playing_ = false;
+  float volume_ = 1.0F;
 };
 
 class SoundPlayerTest : public ::testing::Test {
@@ -88,6 +91,29 @@ TEST_F(SoundPlayerTest, ANewCueCutsOffTheOnePlaying) {
   }
 }
 
+TEST_F(SoundPlayerTest, TheVolumeReachesEveryCue) {
+  SoundPlayer p = player();
+  for (const float gain : {0.0F, 0.25F, 1.0F}) {
+    p.set_volume(gain);
+    EXPECT_EQ(p.volume(), gain);
+    for (const char* file : {"win.wav", "ping.wav"}) {
+      EXPECT_EQ(p.cue(QString::fromLatin1(file))->volume(), gain) << file;
+    }
+  }
+  EXPECT_TRUE(log.isEmpty()) << "a change of volume plays nothing";
+}
+
+TEST(SoundPlayer, VolumeStepsRiseFromSilenceToFullGain) {
+  EXPECT_EQ(cue_gain(0), 0.0F);
+  EXPECT_FLOAT_EQ(cue_gain(100), 1.0F);
+  float last = 0.0F;
+  for (const int percent : {25, 50, 75, 100}) {
+    EXPECT_GT(cue_gain(percent), last) << percent;
+    last = cue_gain(percent);
+  }
+  EXPECT_LT(cue_gain(50), 0.5F) << "the ear hears gain on a log scale";
+}
+
 TEST(SoundPlayer, AMissingFolderIsSilent) {
   const QTemporaryDir parent;
   SoundPlayer p(parent.filePath(QStringLiteral("sounds")));
@@ -114,6 +140,9 @@ TEST(SoundPlayerOnAudio, CuesReallyPlayAndCutEachOtherOff) {
   p.play(QStringLiteral("repeat.wav"));
   EXPECT_FALSE(win->playing()) << "win.wav was not cut off";
   EXPECT_TRUE(wait_for([&] { return repeat->playing(); })) << "repeat.wav never started";
+
+  p.set_volume(cue_gain(25));
+  EXPECT_FLOAT_EQ(win->volume(), cue_gain(25)) << "the effect itself plays quieter";
 }
 
 }  // namespace

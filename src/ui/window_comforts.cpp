@@ -1,0 +1,140 @@
+#include "ui/window_comforts.h"
+
+#include <QEvent>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QScreen>
+#include <QShortcut>
+
+#include "ui/sound_player.h"
+#include "ui/window_place.h"
+
+namespace zorvane::ui {
+
+WindowComforts::WindowComforts(QMainWindow& window, QWidget& face, SoundPlayer& sounds)
+    : window_(window),
+      face_(face),
+      sounds_(sounds),
+      menu_(window.menuBar(), {[this](int percent) { choose_size(percent); },
+                               [this](bool on) { choose_full_screen(on); },
+                               [this](int percent) { choose_volume(percent); }}),
+      // Escape is no key of the machine, so it is free to take the player
+      // out of full screen; outside full screen it stays unbound.
+      leave_full_screen_(new QShortcut(QKeySequence(Qt::Key_Escape), &window)) {
+  leave_full_screen_->setObjectName(QStringLiteral("leavefullscreen"));
+  leave_full_screen_->setEnabled(false);
+  QObject::connect(leave_full_screen_, &QShortcut::activated, this,
+                   [this] { choose_full_screen(false); });
+  menu_.show_face_size(face_.size());
+  menu_.show_volume(volume_percent_);
+  window_.installEventFilter(this);
+  face_.installEventFilter(this);
+}
+
+WindowComforts::~WindowComforts() {
+  window_.removeEventFilter(this);
+  face_.removeEventFilter(this);
+}
+
+void WindowComforts::use_settings(const QString& path) {
+  settings_ = std::make_unique<PlayerSettings>(path);
+  volume_percent_ = settings_->volume_percent();
+  sounds_.set_volume(cue_gain(volume_percent_));
+  menu_.show_volume(volume_percent_);
+}
+
+void WindowComforts::place_window() {
+  const std::optional<QPoint> position = settings_ ? settings_->position() : std::nullopt;
+  const std::optional<QSize> face = settings_ ? settings_->face_size() : std::nullopt;
+  if (face) resize_face(window_, *face);
+  restored_ = position.has_value();
+  if (restored_) {
+    window_.move(*position);
+    keep_reachable();
+  } else if (const QScreen* s = window_.screen()) {
+    window_.move(s->availableGeometry().center() - window_.rect().center());
+  }
+}
+
+void WindowComforts::window_shown() {
+  // Only a window that shows knows its frame; screens may also have changed
+  // since the place was left.
+  if (restored_) keep_reachable();
+  if (settings_ && settings_->full_screen()) choose_full_screen(true);
+  remembering_ = true;
+  remember_place();
+}
+
+// The window, frame and all, goes where the player can reach it; a face
+// too large for the screen shrinks to the largest of the same shape that
+// fits.
+void WindowComforts::keep_reachable() {
+  const QSize decoration = window_.frameGeometry().size() - window_.size();
+  const QRect frame(window_.pos(), window_.frameGeometry().size());
+  const QRect reachable = reachable_frame(frame, available_areas());
+  if (reachable.size() != frame.size()) {
+    const QSize bar(0, window_.menuBar()->sizeHint().height());
+    resize_face(
+        window_,
+        (window_.size() - bar).scaled(reachable.size() - decoration - bar, Qt::KeepAspectRatio));
+  }
+  if (reachable.topLeft() != frame.topLeft()) window_.move(reachable.topLeft());
+}
+
+void WindowComforts::choose_size(int percent) {
+  if (!in_normal_state()) window_.showNormal();
+  const QSize decoration = window_.frameGeometry().size() - window_.size();
+  resize_face(window_, face_size_at(percent));
+  // A larger window may now hang off the screen's edge; its corner stays
+  // where the player can reach it.
+  const QRect frame(window_.pos(), window_.size() + decoration);
+  window_.move(reachable_frame(frame, available_areas()).topLeft());
+  menu_.show_face_size(face_.size());
+}
+
+void WindowComforts::choose_full_screen(bool on) {
+  if (on) {
+    window_.showFullScreen();
+  } else if (window_.isFullScreen()) {
+    window_.showNormal();
+  }
+  menu_.show_full_screen(window_.isFullScreen());
+}
+
+void WindowComforts::choose_volume(int percent) {
+  volume_percent_ = percent;
+  sounds_.set_volume(cue_gain(percent));
+  menu_.show_volume(percent);
+  if (settings_) settings_->set_volume_percent(percent);
+}
+
+bool WindowComforts::in_normal_state() const {
+  return !(window_.windowState() &
+           (Qt::WindowFullScreen | Qt::WindowMaximized | Qt::WindowMinimized));
+}
+
+// Full screen and maximised windows are not remembered as a place: leaving
+// them brings back the window as it was before, and so does the next run.
+void WindowComforts::remember_place() {
+  if (!settings_ || !remembering_ || !window_.isVisible() || !in_normal_state()) return;
+  settings_->set_position(window_.pos());
+  settings_->set_face_size(face_.size());
+}
+
+bool WindowComforts::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &face_ && event->type() == QEvent::Resize) {
+    menu_.show_face_size(window_.isFullScreen() ? QSize() : face_.size());
+    remember_place();
+  } else if (watched == &window_ && event->type() == QEvent::Move) {
+    remember_place();
+  } else if (watched == &window_ && event->type() == QEvent::WindowStateChange) {
+    const bool full = window_.isFullScreen();
+    leave_full_screen_->setEnabled(full);
+    menu_.show_full_screen(full);
+    menu_.show_face_size(full ? QSize() : face_.size());
+    if (settings_ && remembering_) settings_->set_full_screen(full);
+  }
+  return false;
+}
+
+}  // namespace zorvane::ui

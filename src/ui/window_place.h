@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QList>
+#include <QRect>
+#include <QSize>
+
+class QMainWindow;
+
+namespace zorvane::ui {
+
+// Where a window of the frame `frame` goes so the player can reach it, given
+// the available areas of the screens (the first is the primary screen). It
+// stays on the area that holds most of it, or the primary one when none
+// holds any; it shrinks to that area when it is larger, and then moves the
+// least that puts it wholly inside.
+QRect reachable_frame(const QRect& frame, const QList<QRect>& areas);
+
+// The available areas of every screen, the primary screen first.
+QList<QRect> available_areas();
+
+// Gives the window's central widget this size; the window grows by its menu
+// bar.
+void resize_face(QMainWindow& window, QSize face);
+
+}  // namespace zorvane::ui
