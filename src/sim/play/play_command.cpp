@@ -48,6 +48,7 @@ struct Options {
   QString data_dir;
   QString json_path;
   QString html_path;
+  bool check_invariants = false;
 };
 
 // A saved file of the data folder, read and never written; nothing when it
@@ -110,7 +111,12 @@ std::variant<Options, int> read_options(const QStringList& arguments) {
   const QCommandLineOption report({QStringLiteral("report")},
                                   QStringLiteral("Write a page with tables and charts to FILE."),
                                   QStringLiteral("FILE.html"));
-  for (const QCommandLineOption& o : {games, strategy, seed, jobs, fresh, data_dir, json, report}) {
+  const QCommandLineOption check_invariants(
+      {QStringLiteral("check-invariants")},
+      QStringLiteral("After every input and tick, check the machine's counters, numbers and "
+                     "books; stop at the first rule broken."));
+  for (const QCommandLineOption& o :
+       {games, strategy, seed, jobs, fresh, data_dir, json, report, check_invariants}) {
     parser.addOption(o);
   }
   if (!parser.parse(arguments)) return fail_usage(parser.errorText());
@@ -159,6 +165,7 @@ std::variant<Options, int> read_options(const QStringList& arguments) {
   }
   o.json_path = parser.value(json);
   o.html_path = parser.value(report);
+  o.check_invariants = parser.isSet(check_invariants);
   return o;
 }
 
@@ -204,6 +211,7 @@ int run_play(const QStringList& arguments, const PlayGroup& group) {
 
   PlaySetup setup;
   setup.strategy = o.strategy.toStdString();
+  setup.check_invariants = o.check_invariants;
   if (!o.data_dir.isEmpty()) {
     QString error;
     setup.game_file = read_saved(o.data_dir, SavedFile::game, error);

@@ -11,12 +11,17 @@ std::vector<PlayTally> play_units(const std::vector<UnitPlan>& units, const Play
   std::vector<PlayTally> tallies(units.size());
   std::vector<std::exception_ptr> failures(units.size());
   std::atomic<std::size_t> next{0};
+  // Once a unit has failed no new one starts: units are taken in order, so
+  // every unit before it still finishes and the first failure in unit order
+  // is the same however the threads ran.
+  std::atomic<bool> failed{false};
   const auto work = [&] {
-    for (std::size_t i = next.fetch_add(1); i < units.size(); i = next.fetch_add(1)) {
+    for (std::size_t i = next.fetch_add(1); i < units.size() && !failed; i = next.fetch_add(1)) {
       try {
         tallies[i] = play_unit(units[i], setup, progress);
       } catch (...) {
         failures[i] = std::current_exception();
+        failed = true;
       }
     }
   };

@@ -8,6 +8,7 @@
 #include "core/splash.h"
 #include "core/start_up.h"
 #include "sim/play/bot.h"
+#include "sim/play/invariant_check.h"
 #include "sim/play/play_observer.h"
 #include "sim/play/play_outputs.h"
 #include "sim/play/player_input.h"
@@ -61,6 +62,8 @@ PlayTally play_unit(const UnitPlan& plan, const PlaySetup& setup, std::atomic<in
   m.timers.disable(TimerId::Timer1);
   const SavedValues saved = read_saved_files(m);
   Form_Load(m, saved.game, saved.scores);
+  std::optional<InvariantCheck> check;
+  if (setup.check_invariants) check.emplace(plan, m);
 
   PlayTally tally;
   PlayObserver observer(tally, plan);
@@ -83,6 +86,7 @@ PlayTally play_unit(const UnitPlan& plan, const PlaySetup& setup, std::atomic<in
       const MachineGlance before = glance(m);
       const int64_t games = tally.games;
       apply(m, *input);
+      if (check) check->after_input(m, *input);
       if (watch.after_input) watch.after_input(m, *input);
       observer.after_input(m, before, *input);
       if (tally.games != games) {
@@ -103,6 +107,7 @@ PlayTally play_unit(const UnitPlan& plan, const PlaySetup& setup, std::atomic<in
     const std::optional<TimerId> due = m.timers.take_due(m.timers.now() + kLongestWaitMs);
     if (!due) stuck(plan, m, "has no timer running");
     if (TimerHandler handler = timer_handler(*due)) handler(m);
+    if (check) check->after_tick(m, *due);
     observer.after_tick(m, timers_before, bank_before, *due);
   }
 }

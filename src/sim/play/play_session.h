@@ -27,6 +27,9 @@ struct PlaySetup {
   // files in memory, so the folder is never written.
   std::optional<QByteArray> game_file;
   std::optional<QByteArray> score_file;
+  // Check the machine's rules after every input and tick, and stop at the
+  // first one broken (InvariantCheck).
+  bool check_invariants = false;
 };
 
 // Hooks for tests: hear of every tick and input, or trace the machine.
