@@ -1,5 +1,6 @@
 #include "money/repeat_chance.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -131,7 +132,8 @@ void settle_repeat(Machine& m) {
   const bool yes = s.repeat_taken == -1;
   if (s.win_kind == QLatin1String("jackpot")) {
     if (yes) {
-      s.credits -= 0.25F;
+      // A player with less than the quarter left is not put in debt.
+      s.credits = std::max(s.credits - 0.25F, 0.0F);
       show_credit_line(m);
       s.win_amount = 25;
       m.timers.enable(TimerId::newbonuswin);

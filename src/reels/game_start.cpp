@@ -1,5 +1,7 @@
 #include "reels/game_start.h"
 
+#include <algorithm>
+
 #include "core/machine.h"
 #include "features/holds.h"
 #include "features/streak_grid.h"
@@ -43,7 +45,9 @@ void start_paid_game(Machine& m) {
   play_sound(m, QStringLiteral("start.wav"));
   s.like_it_due = QStringLiteral("false");
   show_credit_line(m);
-  s.credits -= 1;
+  // A count left fractional by jackpot repeats still buys its last game
+  // when more than 0.1 is left; the game takes what is left, never more.
+  s.credits = std::max(s.credits - 1, 0.0F);
   s.money_in += 0.25F;
   show_credit_line(m);
   s.streak_pot += 0.04F;

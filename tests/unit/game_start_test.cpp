@@ -46,6 +46,20 @@ TEST_F(GameStartTest, TheLastCreditIsPlayed) {
   EXPECT_EQ(shown().trimmed(), QStringLiteral("\u00A30.00                 0"));
 }
 
+// Jackpot repeats leave quarters; the last part of a credit still plays a
+// whole stake into the books but never leaves the count below zero.
+TEST_F(GameStartTest, APartCreditPlaysItsLastGameDownToZero) {
+  for (const float left : {0.75F, 0.5F, 0.25F}) {
+    m.state.credits = left;
+    const float money_in = m.state.money_in;
+    set_enabled(m, Control::start, true);
+    click(m, Control::start);
+    EXPECT_FLOAT_EQ(m.state.credits, 0) << left;
+    EXPECT_FLOAT_EQ(m.state.money_in, money_in + 0.25F) << left;
+    m.timers.disable(TimerId::reelspin1);
+  }
+}
+
 TEST_F(GameStartTest, WithoutCreditsOnlyTheButtonChanges) {
   m.state.credits = 0.1F;
   m.state.win_kind = QStringLiteral("jackpot");

@@ -102,6 +102,18 @@ TEST_F(RepeatChanceTest, AJackpotRepeatCostsAQuarterCreditAndPaysAgain) {
   EXPECT_FALSE(is_enabled(m, Control::start));
 }
 
+TEST_F(RepeatChanceTest, ARepeatTakesNoMoreThanTheCreditsLeft) {
+  m.state.actual_percent = 50;
+  for (const float left : {0.1F, 0.0F}) {
+    m.timers.disable(TimerId::newbonuswin);
+    m.state.credits = left;
+    offer("jackpot");
+    stop_on("NO");
+    EXPECT_FLOAT_EQ(m.state.credits, 0) << left;
+    EXPECT_TRUE(running(TimerId::newbonuswin)) << left;
+  }
+}
+
 TEST_F(RepeatChanceTest, NoEndsTheStreakAndGivesStartBack) {
   m.state.streak_kind = QStringLiteral("red");
   m.state.streak_total = 30;

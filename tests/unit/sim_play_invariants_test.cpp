@@ -138,7 +138,10 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  statistics_reset, nullptr},
         RuleCase{"a game on half a credit", [](MachineState& s) { s.credits = 0.5F; }, start_game,
-                 "credits -0.5 below zero"},
+                 nullptr},
+        RuleCase{"credits taken below zero", [](MachineState& s) { s.credits = 0; },
+                 [](Machine& m) { m.state.credits = -0.5F; },
+                 "books: a jackpot repeat took credits from 0 to -0.5, not to 0"},
         RuleCase{"two stakes at once", nullptr,
                  [](Machine& m) {
                    start_game(m);
@@ -214,12 +217,11 @@ INSTANTIATE_TEST_SUITE_P(
                                [](Machine& m) { m.state.reel_pos1 = -1; },
                                "reel_pos1 is -1, outside 1 to 16"}));
 
-// Credits go below zero only by the quarters jackpot repeats take: a
-// repeat takes one from none, and the last half credit they leave still
-// buys a game.
-TEST_F(InvariantTest, CreditsBelowZeroOnlyByTheQuartersOfJackpotRepeats) {
+// Jackpot repeats take quarters of a credit; neither a repeat from less
+// than a quarter nor a game on the part credit they leave goes below zero.
+TEST_F(InvariantTest, RepeatsAndGamesOnPartCreditsKeepCreditsAtZeroOrMore) {
   load([](MachineState& s) {
-    s.credits = 0;
+    s.credits = 0.1F;
     s.bank = 2;
     s.win_kind = QStringLiteral("jackpot");
     s.repeat_taken = -1;
@@ -229,13 +231,13 @@ TEST_F(InvariantTest, CreditsBelowZeroOnlyByTheQuartersOfJackpotRepeats) {
     settle_repeat(m);
     EXPECT_EQ(check.broken_rule(m.state), std::nullopt);
   }
-  EXPECT_FLOAT_EQ(m.state.credits, -0.5F);
+  EXPECT_FLOAT_EQ(m.state.credits, 0);
 
-  banktocredits_Timer(m);
-  EXPECT_EQ(check.broken_rule(m.state), std::nullopt);
+  m.state.credits = 0.75F;
+  InvariantCheck on_part_credit(plan, m);
   start_game(m);
-  EXPECT_EQ(check.broken_rule(m.state), std::nullopt);
-  EXPECT_FLOAT_EQ(m.state.credits, -0.5F);
+  EXPECT_EQ(on_part_credit.broken_rule(m.state), std::nullopt);
+  EXPECT_FLOAT_EQ(m.state.credits, 0);
 }
 
 TEST_F(InvariantTest, TheErrorNamesTheUnitItsSeedTheTimeTheEventAndTheRule) {

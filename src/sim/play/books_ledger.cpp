@@ -41,7 +41,7 @@ std::string figure(double v) {
 
 Books stake(const Books& was) {
   Books b = was;
-  at(b, Book::credits) -= 1;
+  at(b, Book::credits) = std::max(at(was, Book::credits) - 1, 0.0);
   at(b, Book::money_in) += 0.25F;
   at(b, Book::drift) += 0.16F;
   at(b, Book::streak_pot) += 0.04F;
@@ -70,7 +70,7 @@ Books transfer_step(const Books& was) {
 
 Books jackpot_repeat(const Books& was) {
   Books b = was;
-  at(b, Book::credits) -= 0.25F;
+  at(b, Book::credits) = std::max(at(was, Book::credits) - static_cast<double>(0.25F), 0.0);
   return b;
 }
 
@@ -187,23 +187,15 @@ std::optional<std::string> BooksLedger::next(const MachineState& now) {
   std::optional<std::string> broken = explain(books);
   last_ = books;
   if (broken) return broken;
-  const double credits = at(books, Book::credits);
-  if (credits + quarters_taken_ < -kAbsoluteTolerance) {
-    if (quarters_taken_ == 0) return "credits " + figure(credits) + " below zero";
-    return "credits " + figure(credits) + " below zero by more than the " +
-           figure(quarters_taken_) + " that jackpot repeats took since the last new game";
+  if (const double credits = at(books, Book::credits); credits < -kAbsoluteTolerance) {
+    return "credits " + figure(credits) + " below zero";
   }
   return std::nullopt;
 }
 
 std::optional<std::string> BooksLedger::explain(const Books& now) {
   for (const MovementRule& rule : kMovements) {
-    if (!agree(rule.expect(last_), now)) continue;
-    if (rule.movement == Movement::jackpot_repeat) quarters_taken_ += 0.25;
-    if (rule.movement == Movement::new_game || rule.movement == Movement::leaving) {
-      quarters_taken_ = 0;
-    }
-    return std::nullopt;
+    if (agree(rule.expect(last_), now)) return std::nullopt;
   }
   return first_difference(rule_of(likely_movement(last_, now)), last_, now);
 }

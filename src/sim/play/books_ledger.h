@@ -53,11 +53,8 @@ bool same_money(double a, double b);
 // the payout steps paid in less what the transfers took out since the last
 // new game, each book its own running sum.
 //
-// Credits are whole apart from the quarters jackpot repeats take, and a
-// game needs more than 0.1 of them, so credits plus those quarters (since
-// the last new game) never fall below zero; credits alone do, when a
-// player plays the last 0.25 to 0.75 of a credit or a repeat takes a
-// quarter from none.
+// Credits never fall below zero: a game or a jackpot repeat takes at most
+// what is left.
 class BooksLedger {
  public:
   explicit BooksLedger(const MachineState& start);
@@ -69,7 +66,6 @@ class BooksLedger {
   std::optional<std::string> explain(const Books& now);
 
   Books last_;
-  double quarters_taken_ = 0;
 };
 
 }  // namespace zorvane::sim
