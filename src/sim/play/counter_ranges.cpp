@@ -68,8 +68,9 @@ constexpr std::array<CounterRange, kCounterRangeCount> kRanges{{
 // outside; the slow look for what comes after.
 template <std::size_t... I>
 bool any_outside(const MachineState& s, std::index_sequence<I...>) {
-  return (... |
-          ((s.*kRanges[I].field < kRanges[I].lowest) | (s.*kRanges[I].field > kRanges[I].highest)));
+  return (0U | ... |
+          (static_cast<unsigned>(s.*kRanges[I].field < kRanges[I].lowest) |
+           static_cast<unsigned>(s.*kRanges[I].field > kRanges[I].highest))) != 0;
 }
 
 }  // namespace

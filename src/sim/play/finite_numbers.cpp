@@ -42,9 +42,9 @@ bool nan_or_infinite(float value) {
 // for what comes after.
 template <std::size_t... I>
 bool any_not_finite(const MachineState& s, std::index_sequence<I...>) {
-  bool any = (... | nan_or_infinite(s.*kFloats[I].field));
-  for (float value : s.hiscore_value) any |= nan_or_infinite(value);
-  return any;
+  unsigned any = (0U | ... | static_cast<unsigned>(nan_or_infinite(s.*kFloats[I].field)));
+  for (float value : s.hiscore_value) any |= static_cast<unsigned>(nan_or_infinite(value));
+  return any != 0;
 }
 
 std::string named(std::string_view name, float value) {
