@@ -4,6 +4,7 @@
 
 #include <QDataStream>
 #include <QIODevice>
+#include <QTextStream>
 #include <cstdlib>
 
 #include "sim/play/play_runner.h"
@@ -53,6 +54,26 @@ std::vector<PlayTally> unpack(const QByteArray& bytes) {
   return tallies;
 }
 
+// Each rank says on standard error which machines it played, so a run can
+// be seen to have really been shared out; the reports stay those of one
+// process.
+void tell_share(int rank, int size, const std::vector<UnitPlan>& mine,
+                const std::vector<PlayTally>& tallies) {
+  QStringList numbers;
+  for (const UnitPlan& u : mine) numbers << QString::number(u.index);
+  int64_t games = 0;
+  for (const PlayTally& t : tallies) games += t.games;
+  QTextStream(stderr) << QStringLiteral("zorvane-sim play: rank %1 of %2 played %3 %4 (%5), %6 games\n")
+                             .arg(rank)
+                             .arg(size)
+                             .arg(mine.size())
+                             .arg(mine.size() == 1 ? QStringLiteral("machine")
+                                                   : QStringLiteral("machines"))
+                             .arg(numbers.isEmpty() ? QStringLiteral("none")
+                                                    : numbers.join(QStringLiteral(", ")))
+                             .arg(games);
+}
+
 std::vector<PlayTally> play_my_share(int rank, int size, const std::vector<UnitPlan>& units,
                                      const PlaySetup& setup, int jobs,
                                      std::atomic<int64_t>* progress) {
@@ -62,7 +83,9 @@ std::vector<PlayTally> play_my_share(int rank, int size, const std::vector<UnitP
   }
   QByteArray payload;
   try {
-    payload = pack(play_units(mine, setup, jobs, progress));
+    const std::vector<PlayTally> played = play_units(mine, setup, jobs, progress);
+    tell_share(rank, size, mine, played);
+    payload = pack(played);
   } catch (const StuckMachine& e) {
     payload = pack_failure(QString::fromStdString(e.what()));
   }
