@@ -18,8 +18,11 @@ bool earns_a_high_score(const MachineState& s) {
 void save_and_exit(Machine& m) {
   MachineState& s = m.state;
   // A high score waiting for its name is not thrown away by a second Exit or
-  // close: the player is taken back to the name.
+  // close: the player is taken back to the name. The machine may have been
+  // played since the first Exit ("New" is still open to the player), so its
+  // books are saved again; nothing else is saved after the name.
   if (m.windows.entername.open) {
+    write_game_file(m);
     m.out.show_window(SideWindow::Entername);
     return;
   }

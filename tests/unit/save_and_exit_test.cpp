@@ -80,6 +80,22 @@ TEST_F(SaveAndExitTest, AHighScoreHandsTheBankToTheNameEntry) {
   EXPECT_EQ(files.files.size(), 2U);
 }
 
+// The name entry stays open while the machine can still be played: a second
+// Exit goes back to the name and saves what play has done since.
+TEST_F(SaveAndExitTest, ASecondExitSavesTheMachineAgain) {
+  m.state.bank = 14;
+  m.state.hiscore_value[9] = 2;
+  save_and_exit(m);
+  m.state.money_in = 100.25F;
+  m.state.reel_pos2 = 9;
+  save_and_exit(m);
+  EXPECT_EQ(files.files[SavedFile::game], serialise_game_file(game_data_of(m.state)));
+  EXPECT_EQ(m.state.final_score, 14.0F);
+  ASSERT_EQ(out.windows_shown.size(), 2U);
+  EXPECT_EQ(out.windows_shown[1], SideWindow::Entername);
+  EXPECT_EQ(out.program_ends, 0);
+}
+
 TEST_F(SaveAndExitTest, AFailedSaveIsToldForEachFileAndReturned) {
   files.write_error = QStringLiteral("disk full");
   EXPECT_FALSE(write_game_file(m));
