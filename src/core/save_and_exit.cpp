@@ -37,6 +37,10 @@ void save_and_exit(Machine& m) {
   s.final_score = s.bank;
   s.credits = 0;
   s.bank = 0;
+  // A transfer under way would go on adding credits from the bank that has
+  // just been handed over.
+  m.timers.disable(TimerId::banktocredits);
+  s.transfer_step = 0;
   // The window stays in view while the name is taken, but cannot be played.
   set_enabled(m, Control::start, false);
   set_enabled(m, Control::cancelbutton, false);

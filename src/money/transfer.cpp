@@ -46,6 +46,10 @@ void banktocredits_Timer(Machine& m) {
     s.bank -= 0.25F;
     s.credits += 1;
     show_credit_line(m);
+    // A request made during a spin left start to the spin, which may have
+    // ended on no credits before this one arrived: a machine at rest with
+    // credits offers start.
+    if (machine_is_idle(m)) set_enabled(m, Control::start, true);
   }
   if (s.transfer_step == kTransferSteps + 1) {
     m.timers.disable(TimerId::banktocredits);
