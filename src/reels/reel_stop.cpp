@@ -47,7 +47,11 @@ constexpr std::array<SymbolPicture, 11> kSymbolPictures{{
 
 void stop_reel1(Machine& m) {
   MachineState& s = m.state;
+  const QString lamp_before = s.streak_lamp1;
   for (int draws = 0; draws < kMaxRedraws; ++draws) {
+    // A rejected draw leaves no lamp behind: only the S that stays in view
+    // may light one.
+    s.streak_lamp1 = lamp_before;
     if (s.held1 == 0) land_at_random(m, 1);
     // Two held reels that match can never be completed by reel 1.
     const bool completes_held_pair =
@@ -74,7 +78,11 @@ void stop_reel2(Machine& m) {
 
 void stop_reel3(Machine& m) {
   MachineState& s = m.state;
+  const QString lamp_before = s.streak_lamp3;
   for (int draws = 0; draws < kMaxRedraws; ++draws) {
+    // A rejected draw leaves no lamp behind: only the S that stays in view
+    // may light one.
+    s.streak_lamp3 = lamp_before;
     if (s.held3 == 0) land_at_random(m, 3);
     // No streak can start while the pot is too small to pay one.
     if (!s.streak_lamp1.isEmpty() && !s.streak_lamp2.isEmpty() && s.drift < 15) {
