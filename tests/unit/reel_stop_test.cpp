@@ -141,16 +141,25 @@ TEST_F(ReelStopTest, ARejectedDrawLeavesNoStreakLampBehind) {
   }
 }
 
-TEST_F(ReelStopTest, TheRedrawLoopIsBounded) {
-  // A state no play reaches: both lamps lit over two blue sevens with a poor
-  // pot forces reel 3 onto a third blue seven again and again.
+TEST_F(ReelStopTest, WhenNoDrawMayStandReelThreeStopsOnALineThatPaysNothing) {
+  // Two held blue sevens whose lamps are still lit and a poor pot force reel
+  // 3 onto a third blue seven, draw after draw.
   m.state.drift = 1;
-  place(3, 12, 1);
+  place(3, 12, 5);
   lamps("blue", "red", "");
+  hold(-1, -1, 0);
   for (int i = 0; i < kMaxRedraws; ++i) draws({1});
+  // The hold offer and nudge draws of a spin that won nothing.
+  draws({2, 2});
   stop_reel3(m);
   EXPECT_EQ(random.pending(), 0U);
-  EXPECT_EQ(m.state.reel_pos3, 12);
+  // The first strip position unlike the sevens and without an S: the bell.
+  EXPECT_EQ(m.state.reel_pos3, 1);
+  EXPECT_EQ(m.state.line_symbol3, QStringLiteral("bell"));
+  EXPECT_TRUE(m.state.streak_lamp3.isEmpty());
+  EXPECT_FLOAT_EQ(m.state.win_amount, 0);
+  EXPECT_FALSE(running(TimerId::cash_win));
+  EXPECT_TRUE(m.state.streak_kind.isEmpty());
 }
 
 TEST_F(ReelStopTest, EndOfSpinOffersHoldsOrNudges) {
