@@ -18,8 +18,11 @@ bool earns_a_high_score(const MachineState& s) {
 void save_and_exit(Machine& m) {
   MachineState& s = m.state;
   // A high score waiting for its name is not thrown away by a second Exit or
-  // close: the player is taken back to the name.
+  // close: the player is taken back to the name. The machine may have been
+  // played since the first Exit ("New" is still open to the player), so its
+  // books are saved again; nothing else is saved after the name.
   if (m.windows.entername.open) {
+    write_game_file(m);
     m.out.show_window(SideWindow::Entername);
     return;
   }
@@ -34,6 +37,10 @@ void save_and_exit(Machine& m) {
   s.final_score = s.bank;
   s.credits = 0;
   s.bank = 0;
+  // A transfer under way would go on adding credits from the bank that has
+  // just been handed over.
+  m.timers.disable(TimerId::banktocredits);
+  s.transfer_step = 0;
   // The window stays in view while the name is taken, but cannot be played.
   set_enabled(m, Control::start, false);
   set_enabled(m, Control::cancelbutton, false);

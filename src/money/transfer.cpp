@@ -1,5 +1,7 @@
 #include "money/transfer.h"
 
+#include <algorithm>
+
 #include "core/idle.h"
 #include "core/machine.h"
 #include "core/message_caption.h"
@@ -14,6 +16,7 @@ namespace {
 // Ten pence or less is float dust left by the 10p payout steps, not money.
 constexpr float kEmptyBank = 0.1F;
 constexpr int16_t kTransferSteps = 4;
+constexpr float kTransferStep = 0.25F;
 
 }  // namespace
 
@@ -43,9 +46,16 @@ void banktocredits_Timer(Machine& m) {
   ++s.transfer_step;
   if (s.transfer_step >= 1 && s.transfer_step <= kTransferSteps) {
     play_sound(m, QStringLiteral("win2bank.wav"));
-    s.bank -= 0.25F;
+    // The 10p payout steps can leave the bank a few millionths short of
+    // whole pounds; the last step takes only what is left, so the bank
+    // never goes below zero.
+    s.bank -= std::min(kTransferStep, s.bank);
     s.credits += 1;
     show_credit_line(m);
+    // A request made during a spin left start to the spin, which may have
+    // ended on no credits before this one arrived: a machine at rest with
+    // credits offers start.
+    if (machine_is_idle(m)) set_enabled(m, Control::start, true);
   }
   if (s.transfer_step == kTransferSteps + 1) {
     m.timers.disable(TimerId::banktocredits);

@@ -43,11 +43,49 @@ constexpr std::array<SymbolPicture, 11> kSymbolPictures{{
     {"blue", Image::scp},
 }};
 
+// Whether the line reel 3 has stopped on is one the rules let stand: three
+// alike only after "Let 'em spin" or from a held reel, and never while the
+// pot is too small to pay them.
+bool reel3_may_stand(const Machine& m) {
+  const MachineState& s = m.state;
+  const bool unearned_three = s.line_symbol1 == s.line_symbol2 && s.pair_holds != 3 &&
+                              s.line_symbol3 == s.line_symbol1 && s.held3 == 0;
+  const bool pot_too_small = s.drift < 15 && held_count(m) == 0 && same_symbol_on_all(s);
+  return !unearned_three && !pot_too_small;
+}
+
+// When no draw within the bound may stand (two held reels of one symbol
+// under lit lamps and a poor pot force reel 3 onto that symbol again and
+// again), reel 3 stops on the first strip position, counted from the top,
+// whose symbol is like neither of the other two and which shows no S. Such
+// a line pays nothing and starts no streak, which is what the redraws were
+// for; there always is one, as two symbols rule out at most two families.
+void stop_reel3_on_a_blank(Machine& m) {
+  MachineState& s = m.state;
+  for (int16_t position = 1; position <= kStripLength; ++position) {
+    const StripPosition& entry = kStrip[static_cast<std::size_t>(position - 1)];
+    const QString symbol =
+        QLatin1String(entry.symbol.data(), static_cast<qsizetype>(entry.symbol.size()));
+    if (!entry.streak_lamp.empty() || is_like(symbol, s.line_symbol1) ||
+        is_like(symbol, s.line_symbol2)) {
+      continue;
+    }
+    s.reel_pos3 = position;
+    show_reel(m, 3);
+    s.streak_lamp3.clear();
+    return;
+  }
+}
+
 }  // namespace
 
 void stop_reel1(Machine& m) {
   MachineState& s = m.state;
+  const QString lamp_before = s.streak_lamp1;
   for (int draws = 0; draws < kMaxRedraws; ++draws) {
+    // A rejected draw leaves no lamp behind: only the S that stays in view
+    // may light one.
+    s.streak_lamp1 = lamp_before;
     if (s.held1 == 0) land_at_random(m, 1);
     // Two held reels that match can never be completed by reel 1.
     const bool completes_held_pair =
@@ -74,7 +112,12 @@ void stop_reel2(Machine& m) {
 
 void stop_reel3(Machine& m) {
   MachineState& s = m.state;
-  for (int draws = 0; draws < kMaxRedraws; ++draws) {
+  const QString lamp_before = s.streak_lamp3;
+  bool accepted = false;
+  for (int draws = 0; draws < kMaxRedraws && !accepted; ++draws) {
+    // A rejected draw leaves no lamp behind: only the S that stays in view
+    // may light one.
+    s.streak_lamp3 = lamp_before;
     if (s.held3 == 0) land_at_random(m, 3);
     // No streak can start while the pot is too small to pay one.
     if (!s.streak_lamp1.isEmpty() && !s.streak_lamp2.isEmpty() && s.drift < 15) {
@@ -82,11 +125,9 @@ void stop_reel3(Machine& m) {
       show_reel(m, 3);
       s.streak_lamp3.clear();
     }
-    const bool unearned_three = s.line_symbol1 == s.line_symbol2 && s.pair_holds != 3 &&
-                                s.line_symbol3 == s.line_symbol1 && s.held3 == 0;
-    const bool pot_too_small = s.drift < 15 && held_count(m) == 0 && same_symbol_on_all(s);
-    if (!unearned_three && !pot_too_small) break;
+    accepted = reel3_may_stand(m);
   }
+  if (!accepted) stop_reel3_on_a_blank(m);
   end_of_spin(m);
 }
 

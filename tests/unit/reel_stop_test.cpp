@@ -108,16 +108,58 @@ TEST_F(ReelStopTest, MixedLinesAreNotRejected) {
   EXPECT_FLOAT_EQ(m.state.win_amount, 2.4F);
 }
 
-TEST_F(ReelStopTest, TheRedrawLoopIsBounded) {
-  // A state no play reaches: both lamps lit over two blue sevens with a poor
-  // pot forces reel 3 onto a third blue seven again and again.
+TEST_F(ReelStopTest, ARejectedDrawLeavesNoStreakLampBehind) {
+  struct Case {
+    const char* name;
+    int reel;
+    int16_t p1, p2, p3;
+    int16_t h1, h2, h3;
+    // The rejected draw shows an S; the redraw lands on a pound.
+    std::vector<int> draws;
+  };
+  const std::vector<Case> cases{
+      {"reel 3 would make three unearned rbars", 3, 8, 8, 1, 0, 0, 0, {8, 2}},
+      {"reel 1 would complete two held rbars", 1, 1, 8, 8, 0, -1, -1, {8, 2}},
+  };
+  for (const Case& c : cases) {
+    m.timers.disable(TimerId::start_winstreak);
+    m.state.drift = 20;
+    m.state.pair_holds = 0;
+    m.state.streak_kind.clear();
+    lamps("", "", "");
+    place(c.p1, c.p2, c.p3);
+    hold(c.h1, c.h2, c.h3);
+    // No hold offer and no nudges after the spin.
+    for (int d : c.draws) random.queue(d);
+    draws({2, 2});
+    stop_reel(m, c.reel);
+    EXPECT_EQ(reel_pos(m, c.reel), 2) << c.name;
+    EXPECT_TRUE(streak_lamp(m, c.reel).isEmpty()) << c.name;
+    EXPECT_TRUE(m.state.streak_kind.isEmpty()) << c.name;
+    EXPECT_FALSE(running(TimerId::start_winstreak)) << c.name;
+    EXPECT_EQ(random.pending(), 0U) << c.name;
+  }
+}
+
+TEST_F(ReelStopTest, WhenNoDrawMayStandReelThreeStopsOnALineThatPaysNothing) {
+  // Two held blue sevens whose lamps are still lit and a poor pot force reel
+  // 3 onto a third blue seven, draw after draw.
   m.state.drift = 1;
-  place(3, 12, 1);
+  place(3, 12, 5);
   lamps("blue", "red", "");
+  hold(-1, -1, 0);
   for (int i = 0; i < kMaxRedraws; ++i) draws({1});
+  // The hold offer and nudge draws of a spin that won nothing.
+  draws({2, 2});
   stop_reel3(m);
   EXPECT_EQ(random.pending(), 0U);
-  EXPECT_EQ(m.state.reel_pos3, 12);
+  // The first strip position unlike the sevens and without an S: the bell.
+  EXPECT_EQ(m.state.reel_pos3, 1);
+  EXPECT_EQ(m.state.line_symbol3, QStringLiteral("bell"));
+  EXPECT_TRUE(m.state.streak_lamp3.isEmpty());
+  EXPECT_FLOAT_EQ(m.state.win_amount, 0);
+  EXPECT_FALSE(running(TimerId::cash_win));
+  EXPECT_TRUE(m.state.streak_kind.isEmpty());
 }
 
 TEST_F(ReelStopTest, EndOfSpinOffersHoldsOrNudges) {

@@ -4,6 +4,7 @@
 #include "core/memory_storage.h"
 #include "core/save_and_exit.h"
 #include "machine_fixture.h"
+#include "money/transfer.h"
 #include "presentation/menu_commands.h"
 #include "windows/high_score_file.h"
 
@@ -78,6 +79,36 @@ TEST_F(SaveAndExitTest, AHighScoreHandsTheBankToTheNameEntry) {
   EXPECT_EQ(out.program_ends, 0);
   // The files were written before the balances went to the name entry.
   EXPECT_EQ(files.files.size(), 2U);
+}
+
+TEST_F(SaveAndExitTest, ATransferUnderWayStopsWhenTheBankGoesToTheNameEntry) {
+  m.state.bank = 14;
+  m.state.hiscore_value[9] = 2;
+  transfer_to_credits(m);
+  advance(100);
+  ASSERT_EQ(m.state.credits, 13.0F);
+  save_and_exit(m);
+  advance(1000);
+  EXPECT_EQ(m.state.final_score, 13.75F);
+  EXPECT_EQ(m.state.credits, 0.0F);
+  EXPECT_EQ(m.state.bank, 0.0F);
+  EXPECT_FALSE(is_enabled(m, Control::start));
+}
+
+// The name entry stays open while the machine can still be played: a second
+// Exit goes back to the name and saves what play has done since.
+TEST_F(SaveAndExitTest, ASecondExitSavesTheMachineAgain) {
+  m.state.bank = 14;
+  m.state.hiscore_value[9] = 2;
+  save_and_exit(m);
+  m.state.money_in = 100.25F;
+  m.state.reel_pos2 = 9;
+  save_and_exit(m);
+  EXPECT_EQ(files.files[SavedFile::game], serialise_game_file(game_data_of(m.state)));
+  EXPECT_EQ(m.state.final_score, 14.0F);
+  ASSERT_EQ(out.windows_shown.size(), 2U);
+  EXPECT_EQ(out.windows_shown[1], SideWindow::Entername);
+  EXPECT_EQ(out.program_ends, 0);
 }
 
 TEST_F(SaveAndExitTest, AFailedSaveIsToldForEachFileAndReturned) {

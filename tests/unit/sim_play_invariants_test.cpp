@@ -116,6 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
                  transfer_tick, nullptr},
         RuleCase{"a transfer step", [](MachineState& s) { s.bank = 3; }, banktocredits_Timer,
                  nullptr},
+        RuleCase{"a last transfer step from a bank a few millionths short",
+                 [](MachineState& s) { s.bank = 0.2499993F; }, banktocredits_Timer, nullptr},
         RuleCase{"a jackpot repeat taking a quarter from no credits",
                  [](MachineState& s) {
                    s.credits = 0;
@@ -139,6 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
                  statistics_reset, nullptr},
         RuleCase{"a game on half a credit", [](MachineState& s) { s.credits = 0.5F; }, start_game,
                  nullptr},
+        RuleCase{"a bank taken a few millionths below zero", [](MachineState& s) { s.bank = 0; },
+                 [](Machine& m) { m.state.bank = -7.2e-7F; }, "bank -7.20000003e-07 below zero"},
         RuleCase{"credits taken below zero", [](MachineState& s) { s.credits = 0; },
                  [](Machine& m) { m.state.credits = -0.5F; },
                  "books: a jackpot repeat took credits from 0 to -0.5, not to 0"},

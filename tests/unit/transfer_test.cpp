@@ -52,6 +52,25 @@ TEST_F(TransferTest, OnePoundBecomesFourCreditsOverFourTicks) {
   EXPECT_EQ(m.state.hold_enabled, 0);
 }
 
+TEST_F(TransferTest, TheLastStepTakesOnlyTheDustThatIsLeft) {
+  // Thirty 10p payout steps leave a £3 prize a few millionths short.
+  float bank = 0;
+  for (int step = 0; step < 30; ++step) bank += 0.10F;
+  ASSERT_LT(bank, 3.0F);
+  balances(bank, 0);
+  draws({2});
+  for (int pound = 3; pound > 0; --pound) {
+    transfer_to_credits(m);
+    for (int tick = 0; tick < 5; ++tick) {
+      advance(100);
+      EXPECT_GE(m.state.bank, 0.0F) << pound;
+    }
+  }
+  EXPECT_EQ(m.state.bank, 0.0F);
+  EXPECT_EQ(m.state.credits, 12.0F);
+  EXPECT_EQ(out.displays.back(), QStringLiteral("\u00A30.00                 12  "));
+}
+
 TEST_F(TransferTest, AnEmptyBankOnlyWarns) {
   struct Case {
     float bank;

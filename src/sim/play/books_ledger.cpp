@@ -63,7 +63,7 @@ Books payout_step(const Books& was) {
 
 Books transfer_step(const Books& was) {
   Books b = was;
-  at(b, Book::bank) -= 0.25F;
+  at(b, Book::bank) = std::max(at(was, Book::bank) - static_cast<double>(0.25F), 0.0);
   at(b, Book::credits) += 1;
   return b;
 }
@@ -189,6 +189,11 @@ std::optional<std::string> BooksLedger::next(const MachineState& now) {
   if (broken) return broken;
   if (const double credits = at(books, Book::credits); credits < -kAbsoluteTolerance) {
     return "credits " + figure(credits) + " below zero";
+  }
+  // No tolerance here: the dust of the payout steps is what once took the
+  // bank a few millionths below zero, where it shows as a negative sum.
+  if (const double bank = at(books, Book::bank); bank < 0) {
+    return "bank " + figure(bank) + " below zero";
   }
   return std::nullopt;
 }

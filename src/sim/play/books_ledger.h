@@ -43,7 +43,8 @@ bool same_money(double a, double b);
 //   - a 10p payout step: money_out +0.10, bank +0.10, hopper -0.10, and
 //     -0.10 from streak_pot when drift held 0.10 or less and streak_pot more
 //     than 0, else from drift;
-//   - a transfer step: bank -0.25, credits +1;
+//   - a transfer step: bank -0.25, or what is left when that is less,
+//     credits +1;
 //   - a jackpot repeat: credits -0.25;
 //   - a new game: credits 20, bank 0;
 //   - leaving with a high score: the bank to final_score, credits and bank 0;
@@ -54,7 +55,8 @@ bool same_money(double a, double b);
 // new game, each book its own running sum.
 //
 // Credits never fall below zero: a game or a jackpot repeat takes at most
-// what is left.
+// what is left. Nor does the bank: a transfer step takes at most what is
+// left.
 class BooksLedger {
  public:
   explicit BooksLedger(const MachineState& start);

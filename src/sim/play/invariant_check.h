@@ -26,7 +26,8 @@ class BrokenInvariant : public StuckMachine {
 // The soak's watch over one machine (`play --check-invariants`): after the
 // load, every input and every tick, no float of the state is NaN or
 // infinite (finite_numbers.h), every 16-bit counter is within its range
-// (counter_ranges.h) and the books follow their ledger (books_ledger.h).
+// (counter_ranges.h) and the books follow their ledger, with neither the
+// credits nor the bank below zero (books_ledger.h).
 class InvariantCheck {
  public:
   // Takes the machine as loaded; throws BrokenInvariant when that already
