@@ -7,10 +7,13 @@ namespace zorvane {
 
 namespace {
 
-// The lock says only that it could not be made; a file of our own says why.
+// The lock says only that it could not be made; a file of our own, with a
+// byte in it as the lock has, says why.
 QString why_not_writable(const QString& folder) {
   QTemporaryFile probe(QDir(folder).filePath(QStringLiteral("zorvane-probe-XXXXXX")));
-  if (probe.open()) return QStringLiteral("the lock file cannot be made");
+  if (probe.open() && probe.write("0", 1) == 1 && probe.flush()) {
+    return QStringLiteral("the lock file cannot be made");
+  }
   return probe.errorString();
 }
 

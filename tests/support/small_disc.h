@@ -14,7 +14,7 @@
 
 namespace zorvane::testing {
 
-// A real disc of 8 KiB (a tmpfs mounted for the test), to see what the
+// A real disc of 16 KiB (a tmpfs mounted for the test), to see what the
 // program does when the disc fills up or turns read-only. Mounting needs
 // root; without it `why_not` says why and the test skips.
 class SmallDisc {
@@ -28,7 +28,7 @@ class SmallDisc {
       why_not_ = QStringLiteral("no temporary folder for the mount");
       return;
     }
-    if (::mount("tmpfs", QFile::encodeName(dir_.path()).constData(), "tmpfs", 0, "size=8k") != 0) {
+    if (::mount("tmpfs", QFile::encodeName(dir_.path()).constData(), "tmpfs", 0, "size=16k") != 0) {
       why_not_ = QStringLiteral("cannot mount a tmpfs: %1")
                      .arg(QString::fromLocal8Bit(std::strerror(errno)));
       return;
@@ -72,7 +72,7 @@ class SmallDisc {
 
   bool make_read_only() const {
     return ::mount(nullptr, QFile::encodeName(dir_.path()).constData(), nullptr,
-                   MS_REMOUNT | MS_RDONLY, "size=8k") == 0;
+                   MS_REMOUNT | MS_RDONLY, "size=16k") == 0;
   }
 
  private:
