@@ -86,5 +86,6 @@ int main(int argc, char* argv[]) {
   const zorvane::ui::TerminationSignals termination([&window](int) { window.end_on_signal(); });
 
   window.show_splash();
-  return app.exec();
+  const int status = app.exec();
+  return status != 0 ? status : window.exit_status();
 }

@@ -112,6 +112,9 @@ int run_script(const QStringList& arguments) {
   }
 
   zorvane::sim::ScriptRunner runner(options, trace_stream);
+  for (const QString& left : runner.left_over()) {
+    QTextStream(stderr) << "zorvane-sim: cannot remove the unfinished save " << left << '\n';
+  }
   const int code = runner.run(lines);
   if (trace_stream) trace_stream->flush();
   if (code != 0) QTextStream(stderr) << runner.error() << '\n';

@@ -3,7 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include "core/whole_file_write.h"
 
 namespace zorvane {
 
@@ -47,16 +48,7 @@ StoredBytes DataFolderStorage::read(SavedFile file) {
 }
 
 std::optional<QString> DataFolderStorage::write(SavedFile file, const QByteArray& bytes) {
-  const QString path = path_of(file);
-  QSaveFile f(path);
-  if (!f.open(QIODevice::WriteOnly)) return QStringLiteral("%1: %2").arg(path, f.errorString());
-  if (f.write(bytes) != bytes.size()) {
-    const QString error = QStringLiteral("%1: %2").arg(path, f.errorString());
-    f.cancelWriting();
-    return error;
-  }
-  if (!f.commit()) return QStringLiteral("%1: %2").arg(path, f.errorString());
-  return std::nullopt;
+  return replace_whole_file(path_of(file), bytes);
 }
 
 SetAside DataFolderStorage::set_aside(SavedFile file) {

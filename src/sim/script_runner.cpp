@@ -34,9 +34,11 @@ bool holds(const Machine& m, const UntilCommand& c) {
   return false;
 }
 
-std::unique_ptr<Storage> make_storage(const QString& data_dir) {
-  if (data_dir.isEmpty()) return std::make_unique<MemoryStorage>();
-  return std::make_unique<DataFolderStorage>(data_dir, &QDateTime::currentDateTime);
+OpenedDataFolder open_folder(const QString& data_dir) {
+  if (!data_dir.isEmpty()) return open_data_folder(data_dir, &QDateTime::currentDateTime);
+  OpenedDataFolder memory;
+  memory.storage = std::make_unique<WatchedStorage>(std::make_unique<MemoryStorage>());
+  return memory;
 }
 
 }  // namespace
@@ -44,10 +46,10 @@ std::unique_ptr<Storage> make_storage(const QString& data_dir) {
 ScriptRunner::ScriptRunner(const ScriptOptions& options, std::ostream* trace)
     : trace_(trace),
       random_(options.seed),
-      storage_(make_storage(options.data_dir)),
+      folder_(open_folder(options.data_dir)),
       machine_(trace_, random_, MachineConfig{options.program_dir, options.locale}) {
   trace_.attach(&machine_);
-  machine_.storage = storage_.get();
+  machine_.storage = folder_.storage.get();
   // The run begins as the machine window loads: the splash has set what it
   // sets and is gone.
   Software_Form_Load(machine_);
@@ -111,6 +113,21 @@ void ScriptRunner::press_button(SideWindow window, const std::string& control) {
 }
 
 int ScriptRunner::run(const QStringList& lines) {
+  // A run that cannot keep what it plays is refused rather than reported
+  // as done.
+  if (!folder_.use.can_save()) {
+    error_ = QStringLiteral("cannot save the machine: %1").arg(folder_.use.reason);
+    return 2;
+  }
+  const int code = run_lines(lines);
+  const QStringList& failed = folder_.storage->failed_writes();
+  if (code != 0 || failed.isEmpty()) return code;
+  error_ =
+      QStringLiteral("the machine could not be saved: %1").arg(failed.join(QStringLiteral("; ")));
+  return 3;
+}
+
+int ScriptRunner::run_lines(const QStringList& lines) {
   for (qsizetype i = 0; i < lines.size(); ++i) {
     const QString where = QStringLiteral("line %1: ").arg(i + 1);
     try {

@@ -7,8 +7,8 @@
 #include <ostream>
 
 #include "core/machine.h"
+#include "core/open_data_folder.h"
 #include "core/random_source.h"
-#include "core/storage.h"
 #include "sim/script_outputs.h"
 #include "sim/script_parser.h"
 
@@ -25,17 +25,23 @@ struct ScriptOptions {
 
 // Runs a script against one machine in virtual time, from the moment the
 // machine window loads. Exit codes: 0 when every line ran or the program
-// ended, 1 when an `until` never held, 2 for a line that cannot run.
+// ended, 1 when an `until` never held, 2 for a line that cannot run or a
+// data folder the run may not save into (another copy holds it, or it
+// cannot be written), 3 when a save failed.
 class ScriptRunner {
  public:
   ScriptRunner(const ScriptOptions& options, std::ostream* trace);
 
   int run(const QStringList& lines);
-  // Why the run stopped early: "line N: reason".
+  // Why the run stopped early or failed: "line N: reason", or what kept
+  // the machine from being saved.
   const QString& error() const { return error_; }
+  // Temporaries of an unfinished save that could not be cleared away.
+  const QStringList& left_over() const { return folder_.left_over; }
   const Machine& machine() const { return machine_; }
 
  private:
+  int run_lines(const QStringList& lines);
   void execute(const WaitCommand& c);
   bool execute(const UntilCommand& c);
   void execute(const SetCommand& c);
@@ -44,7 +50,7 @@ class ScriptRunner {
 
   ScriptOutputs trace_;
   QueuedRandom random_;
-  std::unique_ptr<Storage> storage_;
+  OpenedDataFolder folder_;
   Machine machine_;
   QString error_;
 };

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QDebug>
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -129,15 +130,28 @@ void MachineWindow::load() {
   clock_.input([this, &saved] { saved = read_data_folder(); });
   // Reading may have stopped at a message about a damaged file; the
   // machine's timers start once the player has read it.
+  // A signal heard during that message has ended the program with the
+  // files as they were.
+  if (ended_) return;
   start_window_clock();
   clock_.input([this, &saved] { Form_Load(machine_, saved.game, saved.scores); });
+  started_ = true;
 }
 
 SavedValues MachineWindow::read_data_folder() {
   const DataFolder folder = resolve_data_folder(sources_);
   if (folder.ok()) {
-    storage_ = std::make_unique<DataFolderStorage>(folder.path, &QDateTime::currentDateTime);
-    machine_.storage = storage_.get();
+    folder_ = open_data_folder(folder.path, &QDateTime::currentDateTime);
+    machine_.storage = folder_.storage.get();
+    for (const QString& left : folder_.left_over) {
+      qWarning().noquote() << "zorvane: cannot remove the unfinished save" << left;
+    }
+    if (!folder_.use.can_save()) {
+      machine_.out.message(MessageKind::warning, message_caption(),
+                           QStringLiteral("This game will not be saved: %1. You can play, but the "
+                                          "books and the high scores will stay as they are.")
+                               .arg(folder_.use.reason));
+    }
   } else {
     machine_.out.message(MessageKind::critical, message_caption(),
                          QStringLiteral("The game has nowhere to keep its files: %1. You can "
@@ -152,7 +166,7 @@ SavedValues MachineWindow::read_data_folder() {
 // game, which saves and may ask for a name first.
 void MachineWindow::closeEvent(QCloseEvent* event) {
   event->ignore();
-  if (!loaded_ || ended_) return;
+  if (!started_ || ended_) return;
   clock_.input([this] { save_and_exit(machine_); });
 }
 
@@ -227,9 +241,9 @@ void MachineWindow::end_program() {
 void MachineWindow::end_on_signal() {
   if (ended_) return;
   outputs_.send_messages_to_stderr();
-  // Before the machine has loaded nothing has been read, and nothing must
-  // be written over the saved files.
-  if (loaded_) {
+  // Until start-up has put the saved values in the machine, the machine
+  // holds nothing worth keeping, and nothing must be written over the files.
+  if (started_) {
     // Winnings waiting for a name go into the table under the name as it
     // stands, rather than being lost with the program.
     if (machine_.windows.entername.open) {
@@ -240,6 +254,10 @@ void MachineWindow::end_on_signal() {
     write_high_score_file(machine_);
   }
   machine_.out.end_program();
+}
+
+int MachineWindow::exit_status() const {
+  return folder_.storage && !folder_.storage->failed_writes().isEmpty() ? 1 : 0;
 }
 
 }  // namespace zorvane::ui

@@ -7,6 +7,7 @@
 
 #include "core/data_folder.h"
 #include "core/machine.h"
+#include "core/open_data_folder.h"
 #include "core/saved_files.h"
 #include "ui/machine_menus.h"
 #include "ui/side_window_set.h"
@@ -62,9 +63,14 @@ class MachineWindow : public QMainWindow, private WindowHost {
   // starts up (data folder, saved files, the face, the boot show).
   void load();
   bool loaded() const { return loaded_; }
+  // Whether start-up has read the saved files and put them in the machine;
+  // until then nothing may be written over them.
+  bool started() const { return started_; }
 
   // SIGINT, SIGTERM or SIGHUP: both files are saved and the program ends.
   void end_on_signal();
+  // 1 once a save has failed, so a lost save shows in the exit status too.
+  int exit_status() const;
 
   Machine& machine() { return machine_; }
   MachineView& view() { return *view_; }
@@ -106,7 +112,7 @@ class MachineWindow : public QMainWindow, private WindowHost {
   std::unique_ptr<MachineMenus> menus_;
   std::unique_ptr<WindowComforts> comforts_;
   std::unique_ptr<SplashWindow> splash_;
-  std::unique_ptr<Storage> storage_;
+  OpenedDataFolder folder_;
   DataFolderSources sources_;
   std::unique_ptr<SystemRegistry> registry_;
   std::unique_ptr<ProgramStarter> starter_;
@@ -114,6 +120,7 @@ class MachineWindow : public QMainWindow, private WindowHost {
   std::function<void()> end_;
   bool splash_shown_ = false;
   bool loaded_ = false;
+  bool started_ = false;
   bool ended_ = false;
   // Last, so the side windows go before the machine they show.
   SideWindowSet side_windows_;

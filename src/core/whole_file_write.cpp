@@ -1,0 +1,26 @@
+#include "core/whole_file_write.h"
+
+#include <unistd.h>
+
+#include <QSaveFile>
+#include <cerrno>
+
+namespace zorvane {
+
+std::optional<QString> replace_whole_file(const QString& path, const QByteArray& bytes) {
+  QSaveFile f(path);
+  const auto failed = [&](const QString& reason) {
+    f.cancelWriting();
+    return QStringLiteral("%1: %2").arg(path, reason);
+  };
+  if (!f.open(QIODevice::WriteOnly)) return failed(f.errorString());
+  if (f.write(bytes) != bytes.size()) return failed(f.errorString());
+  // Buffered bytes meet a full disc only here; the commit that follows
+  // would rename the short file over the good one all the same.
+  if (!f.flush() || f.error() != QFileDevice::NoError) return failed(f.errorString());
+  if (::fsync(f.handle()) != 0) return failed(qt_error_string(errno));
+  if (!f.commit()) return QStringLiteral("%1: %2").arg(path, f.errorString());
+  return std::nullopt;
+}
+
+}  // namespace zorvane

@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+
+#include "../support/small_disc.h"
+#include "core/data_folder.h"
+
+namespace zorvane {
+namespace {
+
+QDateTime fixed_time() {
+  return QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5));
+}
+
+TEST(FullDisc, AWriteThatCannotReachTheDiscKeepsTheOldFileAndSaysWhy) {
+  const testing::SmallDisc disc;
+  if (!disc.mounted()) GTEST_SKIP() << disc.why_not().toStdString();
+  const QByteArray old_books("150\r\n90\r\n");
+  ASSERT_TRUE(disc.put(QStringLiteral("game.dat"), old_books));
+  ASSERT_TRUE(disc.fill());
+
+  DataFolderStorage storage(disc.path(), &fixed_time);
+  const std::optional<QString> error = storage.write(SavedFile::game, QByteArray(3000, '7'));
+  ASSERT_TRUE(error.has_value()) << "a save that never reached the disc is not a success";
+  EXPECT_TRUE(error->contains(QStringLiteral("game.dat"))) << error->toStdString();
+  EXPECT_EQ(disc.contents(QStringLiteral("game.dat")), old_books);
+
+  ASSERT_TRUE(disc.free_space());
+  EXPECT_FALSE(storage.write(SavedFile::game, QByteArray(3000, '7')).has_value())
+      << "with room again the same write goes through";
+  EXPECT_EQ(disc.contents(QStringLiteral("game.dat")), QByteArray(3000, '7'));
+}
+
+}  // namespace
+}  // namespace zorvane
