@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include "core/saved_file_reader.h"
+
 namespace zorvane {
 
 namespace {
@@ -36,14 +38,7 @@ QString DataFolderStorage::path_of(SavedFile file) const {
 }
 
 StoredBytes DataFolderStorage::read(SavedFile file) {
-  QFile f(path_of(file));
-  if (!f.exists()) return {StoredBytes::Status::missing, {}, {}};
-  if (!f.open(QIODevice::ReadOnly)) return {StoredBytes::Status::unreadable, {}, f.errorString()};
-  QByteArray bytes = f.readAll();
-  if (f.error() != QFileDevice::NoError) {
-    return {StoredBytes::Status::unreadable, {}, f.errorString()};
-  }
-  return {StoredBytes::Status::present, std::move(bytes), {}};
+  return read_saved_file(path_of(file));
 }
 
 std::optional<QString> DataFolderStorage::write(SavedFile file, const QByteArray& bytes) {

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "core/game_file.h"
+#include "core/saved_file_reader.h"
 #include "core/storage.h"
 #include "sim/play/bot.h"
 #include "sim/play/figures.h"
@@ -54,13 +55,19 @@ struct Options {
 // A saved file of the data folder, read and never written; nothing when it
 // is not there, so the machines start fresh as the window would.
 std::optional<QByteArray> read_saved(const QString& dir, SavedFile file, QString& error) {
-  QFile f(QDir(dir).filePath(saved_file_name(file)));
-  if (!f.exists()) return std::nullopt;
-  if (!f.open(QIODevice::ReadOnly)) {
-    error = QStringLiteral("cannot read %1: %2").arg(f.fileName(), f.errorString());
-    return std::nullopt;
+  const QString path = QDir(dir).filePath(saved_file_name(file));
+  StoredBytes stored = read_saved_file(path);
+  switch (stored.status) {
+    case StoredBytes::Status::missing:
+      return std::nullopt;
+    case StoredBytes::Status::unreadable:
+    case StoredBytes::Status::not_a_file:
+      error = QStringLiteral("cannot read %1: %2").arg(path, stored.error);
+      return std::nullopt;
+    case StoredBytes::Status::present:
+      break;
   }
-  return f.readAll();
+  return std::move(stored.bytes);
 }
 
 // A damaged file makes every machine start fresh and put up a message; say
@@ -215,6 +222,7 @@ int run_play(const QStringList& arguments, const PlayGroup& group) {
   if (!o.data_dir.isEmpty()) {
     QString error;
     setup.game_file = read_saved(o.data_dir, SavedFile::game, error);
+    if (!error.isEmpty()) return fail_run(error);
     setup.score_file = read_saved(o.data_dir, SavedFile::high_scores, error);
     if (!error.isEmpty()) return fail_run(error);
     if (group.rank == 0) warn_if_damaged(setup);
