@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <filesystem>
+#include <system_error>
 
 #include "core/saved_file_reader.h"
 
@@ -12,9 +14,14 @@ namespace zorvane {
 namespace {
 
 DataFolder made(const QString& path, const char* source) {
-  if (QDir().mkpath(path) && QFileInfo(path).isDir()) return {QDir(path).absolutePath(), {}};
-  return {path,
-          QStringLiteral("cannot use %1 %2 as the data folder").arg(QLatin1String(source), path)};
+  std::error_code error;
+  std::filesystem::create_directories(QFile::encodeName(path).toStdString(), error);
+  if (!error && QFileInfo(path).isDir()) return {QDir(path).absolutePath(), {}};
+  const QString why = QFileInfo(path).exists() && !QFileInfo(path).isDir()
+                          ? QStringLiteral("it is not a folder")
+                          : QString::fromStdString(error.message());
+  return {path, QStringLiteral("cannot use %1 %2 as the data folder: %3")
+                    .arg(QLatin1String(source), path, why)};
 }
 
 }  // namespace
