@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QTextStream>
+#include <cerrno>
 #include <chrono>
 #include <fstream>
 #include <iostream>
@@ -59,8 +60,10 @@ int main(int argc, char* argv[]) {
   } else if (!options.trace_path.isEmpty()) {
     trace_file.open(QFile::encodeName(options.trace_path).toStdString(),
                     std::ios::out | std::ios::trunc);
-    if (!trace_file)
-      return fail(QStringLiteral("cannot write the trace to %1").arg(options.trace_path));
+    if (!trace_file) {
+      return fail(QStringLiteral("cannot write the trace to %1: %2")
+                      .arg(options.trace_path, qt_error_string(errno)));
+    }
     trace_stream = &trace_file;
   }
   zorvane::ui::WallClockTrace trace(trace_stream);

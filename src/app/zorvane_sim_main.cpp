@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTextStream>
+#include <cerrno>
 #include <chrono>
 #include <fstream>
 #include <iostream>
@@ -91,6 +92,11 @@ int run_script(const QStringList& arguments) {
   }
   const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
 
+  // An empty name would quietly fall through to the next place the files
+  // may live; the window refuses it too.
+  if (parser.isSet(data_dir) && parser.value(data_dir).isEmpty()) {
+    return fail_usage(QStringLiteral("--data-dir needs a DIR"));
+  }
   const zorvane::DataFolder folder = zorvane::resolve_data_folder(
       {parser.value(data_dir), qEnvironmentVariable("ZORVANE_DATA_DIR"),
        shipped.installed ? QString() : program_dir,
@@ -106,7 +112,10 @@ int run_script(const QStringList& arguments) {
       trace_stream = &std::cout;
     } else {
       trace_file.open(QFile::encodeName(path).toStdString(), std::ios::out | std::ios::trunc);
-      if (!trace_file) return fail_usage(QStringLiteral("cannot write the trace to %1").arg(path));
+      if (!trace_file) {
+        return fail_usage(
+            QStringLiteral("cannot write the trace to %1: %2").arg(path, qt_error_string(errno)));
+      }
       trace_stream = &trace_file;
     }
   }

@@ -3,7 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <filesystem>
+#include <system_error>
 
+#include "core/saved_file_reader.h"
 #include "core/whole_file_write.h"
 
 namespace zorvane {
@@ -11,9 +14,14 @@ namespace zorvane {
 namespace {
 
 DataFolder made(const QString& path, const char* source) {
-  if (QDir().mkpath(path) && QFileInfo(path).isDir()) return {QDir(path).absolutePath(), {}};
-  return {path,
-          QStringLiteral("cannot use %1 %2 as the data folder").arg(QLatin1String(source), path)};
+  std::error_code error;
+  std::filesystem::create_directories(QFile::encodeName(path).toStdString(), error);
+  if (!error && QFileInfo(path).isDir()) return {QDir(path).absolutePath(), {}};
+  const QString why = QFileInfo(path).exists() && !QFileInfo(path).isDir()
+                          ? QStringLiteral("it is not a folder")
+                          : QString::fromStdString(error.message());
+  return {path, QStringLiteral("cannot use %1 %2 as the data folder: %3")
+                    .arg(QLatin1String(source), path, why)};
 }
 
 }  // namespace
@@ -37,14 +45,7 @@ QString DataFolderStorage::path_of(SavedFile file) const {
 }
 
 StoredBytes DataFolderStorage::read(SavedFile file) {
-  QFile f(path_of(file));
-  if (!f.exists()) return {StoredBytes::Status::missing, {}, {}};
-  if (!f.open(QIODevice::ReadOnly)) return {StoredBytes::Status::unreadable, {}, f.errorString()};
-  QByteArray bytes = f.readAll();
-  if (f.error() != QFileDevice::NoError) {
-    return {StoredBytes::Status::unreadable, {}, f.errorString()};
-  }
-  return {StoredBytes::Status::present, std::move(bytes), {}};
+  return read_saved_file(path_of(file));
 }
 
 std::optional<QString> DataFolderStorage::write(SavedFile file, const QByteArray& bytes) {

@@ -89,7 +89,9 @@ QByteArray serialise_game_file(const GameData& data) {
 }
 
 Parsed<GameData> parse_game_file(const QByteArray& bytes) {
-  const QByteArrayList lines = file_lines(bytes);
+  const Parsed<QByteArrayList> split = file_lines(bytes);
+  if (!split.ok()) return {std::nullopt, split.damage};
+  const QByteArrayList& lines = *split.value;
   if (lines.size() < kGameLines) return {std::nullopt, short_file_damage(lines.size(), kGameLines)};
   GameData data;
   for (int i = 0; i < kGameLines; ++i) {

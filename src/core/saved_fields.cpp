@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/decimal_shape.h"
 #include "core/number_text.h"
 
 namespace zorvane {
@@ -29,12 +30,16 @@ QByteArray text_field(const QString& text) {
 }
 
 std::optional<float> read_number_field(const QByteArray& line, FieldError& error) {
+  if (line.size() > kMostNumberChars) {
+    error = FieldError::too_long_a_number;
+    return std::nullopt;
+  }
   // Plain decimals as this program writes them, with or without the zero
   // before the point; an exponent is taken too, as older writers used one
   // for very small values.
-  static const QRegularExpression kNumber(
-      QStringLiteral(R"(^-?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?$)"));
-  if (!kNumber.match(QString::fromLatin1(line)).hasMatch()) {
+  const std::optional<DecimalShape> shape =
+      decimal_shape(std::string_view(line.constData(), static_cast<std::size_t>(line.size())));
+  if (!shape) {
     error = FieldError::not_a_number;
     return std::nullopt;
   }
@@ -42,8 +47,7 @@ std::optional<float> read_number_field(const QByteArray& line, FieldError& error
   const auto [end, ec] = std::from_chars(line.constData(), line.constData() + line.size(), value);
   if (ec == std::errc::result_out_of_range) {
     // Too small to hold is as good as zero; too large is no amount of money.
-    const double wide = line.toDouble();
-    if (std::isfinite(wide) && std::fabs(wide) < 1) return 0.0F;
+    if (shape->below_one) return 0.0F;
     error = FieldError::not_finite;
     return std::nullopt;
   }
@@ -55,6 +59,10 @@ std::optional<float> read_number_field(const QByteArray& line, FieldError& error
 }
 
 std::optional<int16_t> read_whole_number_field(const QByteArray& line, FieldError& error) {
+  if (line.size() > kMostNumberChars) {
+    error = FieldError::too_long_a_number;
+    return std::nullopt;
+  }
   static const QRegularExpression kWhole(QStringLiteral(R"(^-?\d+$)"));
   bool ok = false;
   const int value = kWhole.match(QString::fromLatin1(line)).hasMatch() ? line.toInt(&ok) : 0;
@@ -90,6 +98,10 @@ FileDamage line_damage(int line, FieldError error) {
     case FieldError::not_a_text:
       what = "does not hold a text in double quotes";
       break;
+    case FieldError::too_long_a_number:
+      return {line, QStringLiteral("line %1 holds a number longer than %2 characters")
+                        .arg(line)
+                        .arg(kMostNumberChars)};
   }
   return {line, QStringLiteral("line %1 %2").arg(line).arg(QLatin1String(what))};
 }
@@ -98,14 +110,23 @@ FileDamage short_file_damage(qsizetype lines_found, int lines_needed) {
   return {0, QStringLiteral("it ends after %1 of its %2 lines").arg(lines_found).arg(lines_needed)};
 }
 
-QByteArrayList file_lines(const QByteArray& bytes) {
+Parsed<QByteArrayList> file_lines(const QByteArray& bytes) {
+  if (bytes.size() > kMostFileBytes) {
+    return {std::nullopt, {0, QStringLiteral("it is longer than %1 bytes").arg(kMostFileBytes)}};
+  }
   QByteArrayList lines = bytes.split('\n');
   // The line end of the last line does not open another one.
   if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
-  for (QByteArray& line : lines) {
+  for (qsizetype k = 0; k < lines.size(); ++k) {
+    QByteArray& line = lines[k];
     if (line.endsWith('\r')) line.chop(1);
+    if (line.size() > kMostLineBytes) {
+      return {std::nullopt,
+              {static_cast<int>(k + 1),
+               QStringLiteral("line %1 is longer than %2 bytes").arg(k + 1).arg(kMostLineBytes)}};
+    }
   }
-  return lines;
+  return {std::move(lines), {}};
 }
 
 QByteArray join_file_lines(const QByteArrayList& lines) {

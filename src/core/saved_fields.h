@@ -24,6 +24,13 @@ struct Parsed {
   bool ok() const { return value.has_value(); }
 };
 
+// The most a saved file, one of its lines and one number field may hold.
+// Nothing this program writes comes near them; a file past them is damaged
+// at once, so reading any file takes time in step with its size.
+inline constexpr qsizetype kMostFileBytes = 1024 * 1024;
+inline constexpr qsizetype kMostLineBytes = 64 * 1024;
+inline constexpr qsizetype kMostNumberChars = 64;
+
 // The field forms shared by game.dat and hscore.dat. Numbers are written with
 // "." whatever the locale and without the zero in front of the point (.05,
 // -.1), texts in double quotes, Latin-1 throughout.
@@ -34,16 +41,23 @@ QByteArray whole_number_field(int16_t value);
 QByteArray text_field(const QString& text);
 
 // Each reader says what is wrong rather than guessing at a value.
-enum class FieldError : uint8_t { not_a_number, not_finite, not_a_whole_number, not_a_text };
+enum class FieldError : uint8_t {
+  not_a_number,
+  not_finite,
+  not_a_whole_number,
+  not_a_text,
+  too_long_a_number
+};
 std::optional<float> read_number_field(const QByteArray& line, FieldError& error);
 std::optional<int16_t> read_whole_number_field(const QByteArray& line, FieldError& error);
 std::optional<QString> read_text_field(const QByteArray& line, FieldError& error);
 FileDamage line_damage(int line, FieldError error);
 FileDamage short_file_damage(qsizetype lines_found, int lines_needed);
 
-// The lines of a file. Lines end in CR LF; a bare LF is taken too, so a file
-// that passed through a Unix editor still reads.
-QByteArrayList file_lines(const QByteArray& bytes);
+// The lines of a file, or the damage when the file or one of its lines is
+// longer than a saved file's may be. Lines end in CR LF; a bare LF is taken
+// too, so a file that passed through a Unix editor still reads.
+Parsed<QByteArrayList> file_lines(const QByteArray& bytes);
 // Every line ended by CR LF.
 QByteArray join_file_lines(const QByteArrayList& lines);
 

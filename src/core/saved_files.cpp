@@ -48,6 +48,12 @@ T read_one(Machine& m, SavedFile file, Parsed<T> (*parse)(const QByteArray&), T 
     case StoredBytes::Status::unreadable:
       notices << set_aside_notice(m, file, QStringLiteral("cannot be read (%1)").arg(stored.error));
       return fresh;
+    case StoredBytes::Status::not_a_file:
+      notices << QStringLiteral(
+                     "%1 in %2 cannot be read (%3). It has been left where it is and %4.")
+                     .arg(QLatin1String(role_of(file).contents), saved_file_name(file),
+                          stored.error, QLatin1String(role_of(file).fresh_start));
+      return fresh;
     case StoredBytes::Status::present:
       break;
   }

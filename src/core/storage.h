@@ -14,10 +14,12 @@ enum class SavedFile : uint8_t { game, high_scores };
 QString saved_file_name(SavedFile file);
 
 struct StoredBytes {
-  enum class Status : uint8_t { present, missing, unreadable };
+  // not_a_file: a FIFO, device or socket stands in the file's place; it was
+  // not read and is best left where it is.
+  enum class Status : uint8_t { present, missing, unreadable, not_a_file };
   Status status = Status::missing;
   QByteArray bytes;
-  // Why an unreadable file could not be read.
+  // Why the file could not be read.
   QString error;
 };
 

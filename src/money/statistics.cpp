@@ -2,6 +2,7 @@
 
 #include "core/machine.h"
 #include "core/number_text.h"
+#include "money/actual_percent.h"
 #include "money/currency.h"
 
 namespace zorvane {
@@ -59,7 +60,7 @@ void statscreen_Click(Machine& m) {
 void percentagetimer_Timer(Machine& m) {
   MachineState& s = m.state;
   // Only real books give a percentage; otherwise the last one stands.
-  if (s.money_in > 0 && s.money_out > 0) s.actual_percent = s.money_out / s.money_in * 100;
+  if (s.money_in > 0 && s.money_out > 0) s.actual_percent = books_percent(s.money_out, s.money_in);
   refresh_boxes(m);
 }
 

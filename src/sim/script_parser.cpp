@@ -14,8 +14,13 @@ namespace {
   throw ScriptError(reason.toStdString());
 }
 
+// A word is quoted whole when short; a long one by its start and length, so
+// a stray megabyte of script does not end up in the error.
+constexpr qsizetype kMostQuoted = 40;
+
 QString quoted(const QString& s) {
-  return QLatin1Char('\'') + s + QLatin1Char('\'');
+  if (s.size() <= kMostQuoted) return QLatin1Char('\'') + s + QLatin1Char('\'');
+  return QStringLiteral("'%1...' (%2 characters)").arg(s.left(kMostQuoted)).arg(s.size());
 }
 
 int64_t parse_count(const Token& t, const char* what) {

@@ -37,6 +37,10 @@ void add_launch_options(QCommandLineParser& parser) {
 
 std::variant<LaunchOptions, QString> read_launch_options(const QCommandLineParser& parser) {
   LaunchOptions options;
+  if (!parser.positionalArguments().isEmpty()) {
+    return QStringLiteral("takes no arguments besides its options, not %1")
+        .arg(parser.positionalArguments().constFirst());
+  }
   if (parser.isSet(kDataDir)) {
     options.data_dir = parser.value(kDataDir);
     // A folder that does not exist yet is made when the machine first saves.

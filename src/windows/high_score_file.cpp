@@ -25,7 +25,9 @@ QByteArray serialise_high_score_file(const HighScoreTable& table) {
 }
 
 Parsed<HighScoreTable> parse_high_score_file(const QByteArray& bytes) {
-  const QByteArrayList lines = file_lines(bytes);
+  const Parsed<QByteArrayList> split = file_lines(bytes);
+  if (!split.ok()) return {std::nullopt, split.damage};
+  const QByteArrayList& lines = *split.value;
   if (lines.size() < kHighScoreLines) {
     return {std::nullopt, short_file_damage(lines.size(), kHighScoreLines)};
   }

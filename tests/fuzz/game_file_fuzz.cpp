@@ -67,11 +67,17 @@ void check_fields(const QByteArray& line) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-  for (const QByteArray& line : zorvane::file_lines(bytes)) check_fields(line);
+  const zorvane::Parsed<QByteArrayList> lines = zorvane::file_lines(bytes);
+  if (lines.ok()) {
+    for (const QByteArray& line : *lines.value) check_fields(line);
+  }
   const zorvane::Parsed<zorvane::GameData> first = zorvane::parse_game_file(bytes);
   if (!first.ok()) {
     require(!first.damage.reason.isEmpty(), "damage comes with a reason");
-    require(first.damage.line >= 0 && first.damage.line <= 16, "damage names a line of the file");
+    // A line past the sixteen is named only when it is too long.
+    require(
+        first.damage.line >= 0 && first.damage.line <= (lines.ok() ? 16 : bytes.count('\n') + 1),
+        "damage names a line of the file");
     return 0;
   }
   const QByteArray saved = zorvane::serialise_game_file(*first.value);

@@ -19,7 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const zorvane::Parsed<zorvane::HighScoreTable> first = zorvane::parse_high_score_file(bytes);
   if (!first.ok()) {
     require(!first.damage.reason.isEmpty(), "damage comes with a reason");
-    require(first.damage.line >= 0 && first.damage.line <= 20, "damage names a line of the file");
+    // A line past the table's twenty is named only when it is too long.
+    const bool long_line = first.damage.reason.contains(QLatin1String("is longer than"));
+    require(first.damage.line >= 0 && first.damage.line <= (long_line ? bytes.count('\n') + 1 : 20),
+            "damage names a line of the file");
     return 0;
   }
   const QByteArray saved = zorvane::serialise_high_score_file(*first.value);

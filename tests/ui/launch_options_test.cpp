@@ -50,6 +50,8 @@ TEST(LaunchOptions, BadValuesAreRefusedByName) {
        "--data-dir"},
       {{QStringLiteral("--data-dir"), QString()}, "--data-dir"},
       {{QStringLiteral("--trace"), QString()}, "--trace"},
+      {{QStringLiteral("--seed"), QStringLiteral("7"), QStringLiteral("extra")},
+       "takes no arguments besides its options, not extra"},
   };
   for (const Case& c : cases) {
     const auto read = launch(c.args);

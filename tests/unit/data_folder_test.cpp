@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -171,6 +172,62 @@ TEST_F(StartUpFilesTest, TwoDamagedFilesMakeOneMessage) {
   ASSERT_EQ(out.messages.size(), 1U);
   EXPECT_TRUE(out.messages[0].second.contains(QStringLiteral("hscore.dat.damaged-")));
   EXPECT_TRUE(out.messages[0].second.contains(QStringLiteral("game.dat.damaged-")));
+}
+
+// A FIFO would hold start-up until something wrote to it and a device may
+// never end; neither is a file to move aside, so both stay as they are.
+TEST_F(StartUpFilesTest, OnlyRegularFilesAreReadAndOthersAreLeftInPlace) {
+  struct Case {
+    const char* device;
+    const char* told;
+  };
+  for (const Case& c : {Case{nullptr, "game.dat cannot be read (it is a FIFO, not a regular file)"},
+                        Case{"/dev/zero",
+                             "game.dat cannot be read (it is a device, not a regular "
+                             "file)"},
+                        Case{"/dev/urandom",
+                             "game.dat cannot be read (it is a device, not a "
+                             "regular file)"}}) {
+    const QString game = path("game.dat");
+    QFile::remove(game);
+    if (c.device) {
+      ASSERT_TRUE(QFile::link(QLatin1String(c.device), game));
+    } else {
+      ASSERT_EQ(mkfifo(QFile::encodeName(game).constData(), 0600), 0);
+    }
+    out.messages.clear();
+    const SavedValues values = read_saved_files(m);
+    EXPECT_EQ(values.game, fresh_game_data());
+    ASSERT_EQ(out.messages.size(), 1U) << c.told;
+    const QString& text = out.messages[0].second;
+    EXPECT_TRUE(text.contains(QLatin1String(c.told))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("left where it is"))) << text.toStdString();
+    EXPECT_TRUE(QFileInfo(game).exists() || QFileInfo(game).isSymLink()) << c.told;
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::System | QDir::Files | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("game.dat")});
+  }
+}
+
+TEST_F(StartUpFilesTest, ALinkToARegularFileIsReadUpToTheSizeLimit) {
+  GameData game = fresh_game_data();
+  game.money_in = 512.5F;
+  put_file(path("good.dat"), serialise_game_file(game));
+  ASSERT_TRUE(QFile::link(path("good.dat"), path("game.dat")));
+  EXPECT_EQ(read_saved_files(m).game, game);
+  EXPECT_TRUE(out.messages.empty());
+
+  // Past the limit only one byte more is read, enough to call it damaged.
+  const QByteArray huge = serialise_game_file(game) + QByteArray(3 * 1024 * 1024, '\n');
+  put_file(path("hscore.dat"), huge);
+  const StoredBytes stored = folder.read(SavedFile::high_scores);
+  EXPECT_EQ(stored.status, StoredBytes::Status::present);
+  EXPECT_EQ(stored.bytes, huge.left(1024 * 1024 + 1));
+  read_saved_files(m);
+  ASSERT_EQ(out.messages.size(), 1U);
+  EXPECT_TRUE(out.messages[0].second.contains(
+      QStringLiteral("hscore.dat is damaged: it is longer than 1048576 bytes")))
+      << out.messages[0].second.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(path("hscore.dat")));
 }
 
 TEST(StartUpUnreadable, AFileThatCannotBeReadIsKeptAsideToo) {

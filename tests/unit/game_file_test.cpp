@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "core/game_file.h"
 
@@ -13,7 +14,7 @@ const QByteArray kExample =
     "\"on\"\r\n\"\"\r\n0\r\n";
 
 QByteArrayList lines_of(const QByteArray& bytes) {
-  return file_lines(bytes);
+  return *file_lines(bytes).value;
 }
 
 QByteArray with_line(int line, const QByteArray& text) {
@@ -161,6 +162,41 @@ TEST(GameFile, DamageNamesTheLineAndWhatIsWrong) {
     EXPECT_FALSE(read.ok()) << c.reason;
     EXPECT_EQ(read.damage.line, c.line) << c.reason;
     EXPECT_EQ(read.damage.reason, QLatin1String(c.reason));
+  }
+}
+
+// A float cannot hold these: the large ones are damage, however far out of
+// range, and the small ones are as good as zero.
+TEST(GameFile, NumbersOutOfAFloatsRangeAreDamageWhenLargeAndZeroWhenSmall) {
+  struct Case {
+    QByteArray text;
+    std::optional<float> value;
+  };
+  const Case cases[] = {
+      {"1e39", std::nullopt},
+      {"3.5e38", std::nullopt},
+      {"1e309", std::nullopt},
+      {"1e400", std::nullopt},
+      {"-1E+309", std::nullopt},
+      {QByteArray(60, '9') + "e9", std::nullopt},
+      {".0001e99999999999999999999", std::nullopt},
+      {"1e-50", 0.0F},
+      {"-1e-400", 0.0F},
+      {"1e-99999999999999999999", 0.0F},
+      {"100000e-330", 0.0F},
+      {"3.4e38", 3.4e38F},
+  };
+  for (const Case& c : cases) {
+    const Parsed<GameData> read = parse_game_file(with_line(2, c.text));
+    if (c.value) {
+      ASSERT_TRUE(read.ok()) << c.text.data();
+      EXPECT_EQ(read.value->money_out, *c.value) << c.text.data();
+    } else {
+      EXPECT_FALSE(read.ok()) << c.text.data();
+      EXPECT_EQ(read.damage.reason,
+                QLatin1String("line 2 holds a number too large to be an amount"))
+          << c.text.data();
+    }
   }
 }
 

@@ -39,7 +39,8 @@ TEST(HighScoreFile, ReadsValuesWithOrWithoutTheLeadingZero) {
 }
 
 TEST(HighScoreFile, DamageNamesTheLineAndWhatIsWrong) {
-  const QByteArrayList good = file_lines(serialise_high_score_file(empty_high_score_table()));
+  const QByteArrayList good =
+      *file_lines(serialise_high_score_file(empty_high_score_table())).value;
   const auto with_line = [&good](int line, const QByteArray& text) {
     QByteArrayList lines = good;
     lines[line - 1] = text;

@@ -72,6 +72,31 @@ TEST(ScriptErrors, BadLinesStopWithTheirNumberAndReason) {
   }
 }
 
+// However long the word at fault, the error quotes only its start.
+TEST(ScriptErrors, ALongWordIsQuotedByItsStartAndLength) {
+  const QString word(100'000, u'7');
+  const QString start = word.left(40);
+  struct Case {
+    QString script;
+    QString error;
+  };
+  const Case cases[] = {
+      {QStringLiteral("fly") + word,
+       QStringLiteral("line 1: unknown command 'fly%1...' (100003 characters)").arg(word.left(37))},
+      {QStringLiteral("wait -") + word,
+       QStringLiteral("line 1: wait must be a whole number of milliseconds from 0, not '-%1...' "
+                      "(100001 characters)")
+           .arg(word.left(39))},
+      {QStringLiteral("answer ") + word,
+       QStringLiteral("line 1: expected yes or no, not '%1...' (100000 characters)").arg(start)},
+  };
+  for (const Case& c : cases) {
+    const ScriptResult r = run_script(c.script);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.error, c.error);
+  }
+}
+
 TEST(ScriptUntil, HoldsAtTheTickItBecomesTrue) {
   const ScriptResult r = run_script(QStringLiteral("until timer butflash off within 1000"));
   EXPECT_EQ(r.code, 1);

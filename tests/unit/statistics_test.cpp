@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "game_fixture.h"
+#include "money/actual_percent.h"
 #include "money/statistics.h"
 
 namespace zorvane {
@@ -58,6 +62,34 @@ TEST_F(StatisticsTest, WithNothingPaidOutThePercentageKeepsItsValue) {
   statscreen_Click(m);
   advance(500);
   EXPECT_FLOAT_EQ(m.state.actual_percent, 42);
+}
+
+// Books a float holds can imply a percentage it cannot; the percentage then
+// stays at the largest one it can, on the side the books point to, so the
+// figures built on it remain numbers.
+TEST_F(StatisticsTest, ThePercentageStaysFiniteWhateverTheBooks) {
+  constexpr float kMost = std::numeric_limits<float>::max();
+  struct Case {
+    float money_in;
+    float money_out;
+    float percent;
+  };
+  for (const Case c : {Case{1, 3.402823e38F, kMost}, Case{0.1F, 1e37F, kMost},
+                       Case{-1e-30F, 1e10F, -kMost}, Case{1e-38F, 1e10F, kMost}}) {
+    m.state.money_in = c.money_in;
+    m.state.money_out = c.money_out;
+    m.state.actual_percent = 0;
+    update_actual_percent(m);
+    EXPECT_EQ(m.state.actual_percent, c.percent) << c.money_in << " " << c.money_out;
+    if (c.money_in > 0) {
+      m.state.actual_percent = 0;
+      statscreen_Click(m);
+      advance(500);
+      EXPECT_EQ(m.state.actual_percent, c.percent) << c.money_in << " " << c.money_out;
+      EXPECT_NE(m.windows.statistics.pcent, QStringLiteral(" 0%"));
+      statistics_back(m);
+    }
+  }
 }
 
 TEST_F(StatisticsTest, ResetOnlyOnYes) {

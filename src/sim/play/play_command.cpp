@@ -2,22 +2,23 @@
 
 #include <QCommandLineParser>
 #include <QDir>
-#include <QFile>
-#include <QSaveFile>
 #include <QTextStream>
 #include <chrono>
 #include <cstdio>
 #include <future>
 #include <iostream>
+#include <memory>
 #include <thread>
 
 #include "core/game_file.h"
+#include "core/saved_file_reader.h"
 #include "core/storage.h"
 #include "sim/play/bot.h"
 #include "sim/play/figures.h"
 #include "sim/play/play_report.h"
 #include "sim/play/play_runner.h"
 #include "sim/play/progress_bar.h"
+#include "sim/play/report_file.h"
 #include "sim/play/report_html.h"
 #include "sim/play/report_json.h"
 #include "sim/play/report_text.h"
@@ -27,7 +28,10 @@ namespace zorvane::sim {
 
 namespace {
 
-constexpr int64_t kMostGames = 1'000'000'000'000;
+// Each unit of kGamesPerUnit games keeps about 10 KB of figures (mostly
+// the points of its charts) until the report is made, so this many games
+// need about 1 GB; more would fail far into the run for want of memory.
+constexpr int64_t kMostGames = 10'000'000'000;
 constexpr int kMostJobs = 1024;
 
 int fail_usage(const QString& message) {
@@ -48,19 +52,28 @@ struct Options {
   QString data_dir;
   QString json_path;
   QString html_path;
+  // Opened before the first game; not when JSON goes to standard output.
+  std::unique_ptr<ReportFile> json_file;
+  std::unique_ptr<ReportFile> html_file;
   bool check_invariants = false;
 };
 
 // A saved file of the data folder, read and never written; nothing when it
 // is not there, so the machines start fresh as the window would.
 std::optional<QByteArray> read_saved(const QString& dir, SavedFile file, QString& error) {
-  QFile f(QDir(dir).filePath(saved_file_name(file)));
-  if (!f.exists()) return std::nullopt;
-  if (!f.open(QIODevice::ReadOnly)) {
-    error = QStringLiteral("cannot read %1: %2").arg(f.fileName(), f.errorString());
-    return std::nullopt;
+  const QString path = QDir(dir).filePath(saved_file_name(file));
+  StoredBytes stored = read_saved_file(path);
+  switch (stored.status) {
+    case StoredBytes::Status::missing:
+      return std::nullopt;
+    case StoredBytes::Status::unreadable:
+    case StoredBytes::Status::not_a_file:
+      error = QStringLiteral("cannot read %1: %2").arg(path, stored.error);
+      return std::nullopt;
+    case StoredBytes::Status::present:
+      break;
   }
-  return f.readAll();
+  return std::move(stored.bytes);
 }
 
 // A damaged file makes every machine start fresh and put up a message; say
@@ -159,26 +172,29 @@ std::variant<Options, int> read_options(const QStringList& arguments) {
   }
   if (parser.isSet(data_dir)) {
     o.data_dir = parser.value(data_dir);
+    // An empty name would quietly mean the current folder.
+    if (o.data_dir.isEmpty()) return fail_usage(QStringLiteral("--data-dir needs a DIR"));
     if (!QDir(o.data_dir).exists()) {
       return fail_usage(QStringLiteral("no folder %1").arg(o.data_dir));
     }
   }
   o.json_path = parser.value(json);
   o.html_path = parser.value(report);
+  if (parser.isSet(json) && o.json_path.isEmpty()) {
+    return fail_usage(QStringLiteral("--json needs a FILE or -"));
+  }
+  // Standard output has the text report; the page needs a file of its own.
+  if (parser.isSet(report) && (o.html_path.isEmpty() || o.html_path == QLatin1String("-"))) {
+    return fail_usage(QStringLiteral("--report needs a FILE.html to write the page to"));
+  }
+  for (auto [path, file] :
+       {std::pair{&o.json_path, &o.json_file}, std::pair{&o.html_path, &o.html_file}}) {
+    if (path->isEmpty() || *path == QLatin1String("-")) continue;
+    *file = std::make_unique<ReportFile>();
+    if (const std::optional<QString> error = (*file)->open(*path)) return fail_usage(*error);
+  }
   o.check_invariants = parser.isSet(check_invariants);
   return o;
-}
-
-bool write_file(const QString& path, const std::string& text, QString& error) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) ||
-      file.write(text.data(), static_cast<qint64>(text.size())) !=
-          static_cast<qint64>(text.size()) ||
-      !file.commit()) {
-    error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
-    return false;
-  }
-  return true;
 }
 
 // Plays while the bar shows how far the games have got.
@@ -205,9 +221,9 @@ PlayGroup this_process() {
 }
 
 int run_play(const QStringList& arguments, const PlayGroup& group) {
-  const std::variant<Options, int> read = read_options(arguments);
+  std::variant<Options, int> read = read_options(arguments);
   if (const int* code = std::get_if<int>(&read)) return *code;
-  const Options& o = std::get<Options>(read);
+  Options& o = std::get<Options>(read);
 
   PlaySetup setup;
   setup.strategy = o.strategy.toStdString();
@@ -215,6 +231,7 @@ int run_play(const QStringList& arguments, const PlayGroup& group) {
   if (!o.data_dir.isEmpty()) {
     QString error;
     setup.game_file = read_saved(o.data_dir, SavedFile::game, error);
+    if (!error.isEmpty()) return fail_run(error);
     setup.score_file = read_saved(o.data_dir, SavedFile::high_scores, error);
     if (!error.isEmpty()) return fail_run(error);
     if (group.rank == 0) warn_if_damaged(setup);
@@ -241,17 +258,20 @@ int run_play(const QStringList& arguments, const PlayGroup& group) {
                            o.data_dir.isEmpty() ? QString() : QDir(o.data_dir).absolutePath()};
   const PlayReport report = merge_tallies(run, tallies);
 
-  QString error;
   if (o.json_path == QLatin1String("-")) {
     std::cout << report_json(report) << std::flush;
   } else {
     std::cout << report_text(report) << std::flush;
-    if (!o.json_path.isEmpty() && !write_file(o.json_path, report_json(report), error)) {
-      return fail_run(error);
+    if (o.json_file) {
+      if (const std::optional<QString> error = o.json_file->put(report_json(report))) {
+        return fail_run(*error);
+      }
     }
   }
-  if (!o.html_path.isEmpty() && !write_file(o.html_path, report_html(report), error)) {
-    return fail_run(error);
+  if (o.html_file) {
+    if (const std::optional<QString> error = o.html_file->put(report_html(report))) {
+      return fail_run(*error);
+    }
   }
   std::fprintf(stderr, "zorvane-sim play: %s games in %.2f s, %s a second on %d %s x %d %s\n",
                grouped(report.totals.games).c_str(), seconds,

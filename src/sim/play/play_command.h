@@ -29,7 +29,8 @@ PlayGroup this_process();
 
 // `zorvane-sim play`: the arguments as the program got them, "play" first
 // after the program's name. Exit codes: 0 done, 1 a machine stopped or a
-// file could not be written, 2 a bad option.
+// file could not be read or written, 2 a bad option (a report file that
+// cannot be opened included, found before the first game).
 int run_play(const QStringList& arguments, const PlayGroup& group = this_process());
 
 }  // namespace zorvane::sim
