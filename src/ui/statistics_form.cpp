@@ -139,8 +139,17 @@ void StatisticsForm::closeEvent(QCloseEvent* event) {
   clock_.input([this] { statistics_back(machine_); });
 }
 
+bool StatisticsForm::event(QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride && is_back_key(*event)) {
+    event->accept();
+    return true;
+  }
+  return QWidget::event(event);
+}
+
+// Escape is "Back", pressed as the player would press it.
 void StatisticsForm::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+  if (is_back_key(*event)) {
     back_->click();
   } else {
     QWidget::keyPressEvent(event);

@@ -93,28 +93,46 @@ TEST_F(SideWindowKeysTest, TurnedToTheBooksTheFocusIsOnBack) {
   EXPECT_EQ(QApplication::focusWidget(), dynamic_cast<StatisticsForm&>(side).back_button());
 }
 
+// Over a full-screen machine too, where Escape is also the machine
+// window's key for leaving full screen.
 TEST_F(SideWindowKeysTest, EscapeInTheTableOrTheBooksIsBack) {
   const auto scores = table();
-  for (const SideWindow which : kQuietWindows) {
-    SCOPED_TRACE(static_cast<int>(which));
-    QWidget& side = opened(which);
-    turn_to(side);
-    ASSERT_TRUE(record_open(which));
-    type(Qt::Key_Escape);
-    EXPECT_FALSE(record_open(which));
-    EXPECT_FALSE(side.isVisible());
+  for (const bool full_screen : {false, true}) {
+    if (full_screen) {
+      window.showFullScreen();
+      ASSERT_TRUE(wait_for([&] { return window.isFullScreen(); }));
+    }
+    for (const SideWindow which : kQuietWindows) {
+      SCOPED_TRACE(::testing::Message()
+                   << static_cast<int>(which) << " full screen " << full_screen);
+      QWidget& side = opened(which);
+      turn_to(side);
+      ASSERT_TRUE(record_open(which));
+      type(Qt::Key_Escape);
+      EXPECT_FALSE(record_open(which));
+      EXPECT_FALSE(side.isVisible());
+      EXPECT_EQ(window.isFullScreen(), full_screen);
+    }
   }
   EXPECT_EQ(table(), scores);
 }
 
 TEST_F(SideWindowKeysTest, TheAboutBoxStaysAboveTheMachineAndTakesItsOwnKeys) {
-  menu(MenuCommand::aboutdial);
-  SideForm* about = window.side_windows().form(SideWindow::frmAbout);
-  ASSERT_NE(about, nullptr);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&about->widget()));
-  EXPECT_EQ(about->widget().windowHandle()->transientParent(), window.windowHandle());
-  type(Qt::Key_Escape);
-  EXPECT_FALSE(m().windows.about.open);
+  for (const bool full_screen : {false, true}) {
+    SCOPED_TRACE(full_screen ? "full screen" : "window");
+    if (full_screen) {
+      window.showFullScreen();
+      ASSERT_TRUE(wait_for([&] { return window.isFullScreen(); }));
+    }
+    menu(MenuCommand::aboutdial);
+    SideForm* about = window.side_windows().form(SideWindow::frmAbout);
+    ASSERT_NE(about, nullptr);
+    ASSERT_TRUE(wait_for([&] { return QApplication::activeWindow() == &about->widget(); }));
+    EXPECT_EQ(about->widget().windowHandle()->transientParent(), window.windowHandle());
+    type(Qt::Key_Escape);
+    EXPECT_FALSE(m().windows.about.open);
+    EXPECT_EQ(window.isFullScreen(), full_screen);
+  }
 }
 
 }  // namespace
