@@ -28,8 +28,9 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, QRect plac
 
 }  // namespace
 
-AboutForm::AboutForm(Machine& machine, WallClockDriver& clock, std::function<void()> system_info)
-    : QDialog(nullptr), machine_(machine), clock_(clock) {
+AboutForm::AboutForm(Machine& machine, WallClockDriver& clock, std::function<void()> system_info,
+                     QWidget* owner)
+    : QDialog(owner), machine_(machine), clock_(clock) {
   const AboutTexts texts = about_texts();
   setObjectName(QStringLiteral("frmAbout"));
   setWindowTitle(texts.caption);

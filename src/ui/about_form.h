@@ -20,8 +20,10 @@ class WallClockDriver;
 // it is, "OK" (Enter and Escape press it) and "System Info...".
 class AboutForm final : public QDialog, public SideForm {
  public:
-  // `system_info` runs when "System Info..." is pressed.
-  AboutForm(Machine& machine, WallClockDriver& clock, std::function<void()> system_info);
+  // `system_info` runs when "System Info..." is pressed; `owner` is the
+  // machine window, above which the box stays.
+  AboutForm(Machine& machine, WallClockDriver& clock, std::function<void()> system_info,
+            QWidget* owner);
 
   QWidget& widget() override { return *this; }
   void refresh() override {}

@@ -1,6 +1,7 @@
 #include "ui/highscore_form.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -30,8 +31,8 @@ QRect HighscoreForm::cell_rect(int row, int cell) {
   return {56 + 16 * cell, 80 + 32 * (row - 1), kCellWidth, kCellHeight};
 }
 
-HighscoreForm::HighscoreForm(Machine& machine, WallClockDriver& clock)
-    : QWidget(nullptr, Qt::Window), machine_(machine), clock_(clock) {
+HighscoreForm::HighscoreForm(Machine& machine, WallClockDriver& clock, QWidget* owner)
+    : QWidget(owner, Qt::Tool), machine_(machine), clock_(clock) {
   setObjectName(QStringLiteral("Highscore"));
   setWindowTitle(QStringLiteral("  Zorvane HighScores"));
   setFixedSize(kClientSize);
@@ -56,6 +57,18 @@ HighscoreForm::HighscoreForm(Machine& machine, WallClockDriver& clock)
           [this] { clock_.input([this] { highscore_exit_game(machine_); }); });
   connect(back_, &QPushButton::clicked, this,
           [this] { clock_.input([this] { highscore_back(machine_); }); });
+}
+
+// The table opens with "Back" at hand, never "Reset", which clears it; in
+// exit mode "Exit Game", the one button left, takes the focus.
+void HighscoreForm::opened() {
+  refresh();
+  for (QPushButton* b : {back_, exit_}) {
+    if (b->isEnabled()) {
+      b->setFocus();
+      break;
+    }
+  }
 }
 
 void HighscoreForm::refresh() {
@@ -119,6 +132,23 @@ void HighscoreForm::paintEvent(QPaintEvent* event) {
 void HighscoreForm::closeEvent(QCloseEvent* event) {
   event->ignore();
   clock_.input([this] { highscore_closed(machine_); });
+}
+
+bool HighscoreForm::event(QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride && is_back_key(*event)) {
+    event->accept();
+    return true;
+  }
+  return QWidget::event(event);
+}
+
+// Escape is "Back", pressed as the player would press it.
+void HighscoreForm::keyPressEvent(QKeyEvent* event) {
+  if (is_back_key(*event)) {
+    back_->click();
+  } else {
+    QWidget::keyPressEvent(event);
+  }
 }
 
 }  // namespace zorvane::ui

@@ -20,10 +20,13 @@ class WallClockDriver;
 // machine's own character pictures, and "Reset", "Exit Game" and "Back".
 class HighscoreForm final : public QWidget, public SideForm {
  public:
-  HighscoreForm(Machine& machine, WallClockDriver& clock);
+  // `owner` is the machine window, above which the window stays.
+  HighscoreForm(Machine& machine, WallClockDriver& clock, QWidget* owner);
 
   QWidget& widget() override { return *this; }
+  void opened() override;
   void refresh() override;
+  bool opens_quietly() const override { return true; }
 
   // Cell n (0 to 25) of row k (1 to 10), in the window's client area.
   static QRect cell_rect(int row, int cell);
@@ -39,6 +42,8 @@ class HighscoreForm final : public QWidget, public SideForm {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void paint_board(QPainter& painter);

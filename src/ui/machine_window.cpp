@@ -189,16 +189,17 @@ std::unique_ptr<SideForm> MachineWindow::make_side_form(SideWindow window) {
   std::unique_ptr<SideForm> form;
   switch (window) {
     case SideWindow::Statistics:
-      form = std::make_unique<StatisticsForm>(machine_, clock_);
+      form = std::make_unique<StatisticsForm>(machine_, clock_, this);
       break;
     case SideWindow::Highscore:
-      form = std::make_unique<HighscoreForm>(machine_, clock_);
+      form = std::make_unique<HighscoreForm>(machine_, clock_, this);
       break;
     case SideWindow::Entername:
       form = std::make_unique<EnternameForm>(machine_, clock_);
       break;
     case SideWindow::frmAbout:
-      form = std::make_unique<AboutForm>(machine_, clock_, [this] { run_system_info(); });
+      form = std::make_unique<AboutForm>(
+          machine_, clock_, [this] { run_system_info(); }, this);
       break;
   }
   return form;

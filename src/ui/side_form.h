@@ -15,6 +15,10 @@ class SideForm {
   virtual void opened() {}
   // Shows the machine's record of the window as it stands.
   virtual void refresh() = 0;
+  // Whether the window opens beside a showing machine window and leaves it
+  // the keyboard, so the machine's keys go on working; the player clicks
+  // the window to turn to it.
+  virtual bool opens_quietly() const { return false; }
 };
 
 }  // namespace zorvane::ui

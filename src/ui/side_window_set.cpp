@@ -4,7 +4,7 @@
 
 namespace zorvane::ui {
 
-SideWindowSet::SideWindowSet(Factory make, const QWidget* owner)
+SideWindowSet::SideWindowSet(Factory make, QWidget* owner)
     : make_(std::move(make)), owner_(owner) {}
 
 void SideWindowSet::show(SideWindow window) {
@@ -17,9 +17,19 @@ void SideWindowSet::show(SideWindow window) {
     form->refresh();
     place_over(w, owner_);
   }
+  // Over a machine window that is showing, a quiet window leaves the
+  // keyboard where it is; over a hidden one it is all the player has.
+  const bool quiet = form->opens_quietly() && owner_ && owner_->isVisible();
+  const bool owner_active = owner_ && owner_->isActiveWindow();
+  w.setAttribute(Qt::WA_ShowWithoutActivating, quiet);
   w.show();
   w.raise();
-  w.activateWindow();
+  if (!quiet) {
+    w.activateWindow();
+  } else if (owner_active) {
+    // Some platforms activate every window that shows, whatever it asks.
+    owner_->activateWindow();
+  }
 }
 
 void SideWindowSet::hide(SideWindow window) {

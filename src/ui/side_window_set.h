@@ -17,7 +17,7 @@ class SideWindowSet {
   using Factory = std::function<std::unique_ptr<SideForm>(SideWindow)>;
 
   // `owner` is the machine window, over which the side windows open.
-  SideWindowSet(Factory make, const QWidget* owner);
+  SideWindowSet(Factory make, QWidget* owner);
 
   void show(SideWindow window);
   void hide(SideWindow window);
@@ -30,7 +30,7 @@ class SideWindowSet {
   static std::size_t index(SideWindow w) { return static_cast<std::size_t>(w); }
 
   Factory make_;
-  const QWidget* owner_;
+  QWidget* owner_;
   std::array<std::unique_ptr<SideForm>, 4> forms_;
 };
 

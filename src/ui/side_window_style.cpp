@@ -1,5 +1,6 @@
 #include "ui/side_window_style.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QWidget>
@@ -54,6 +55,12 @@ void paint_ground(QPainter& painter, Artwork& artwork, const QWidget& widget,
                      int(std::lround(widget.height() * dpr)));
   const QPixmap ground = artwork.pixmap(art, device);
   painter.drawPixmap(QRectF(widget.rect()), ground, QRectF(ground.rect()));
+}
+
+bool is_back_key(const QEvent& event) {
+  if (event.type() != QEvent::KeyPress && event.type() != QEvent::ShortcutOverride) return false;
+  const auto& key = static_cast<const QKeyEvent&>(event);
+  return key.key() == Qt::Key_Escape && key.modifiers() == Qt::NoModifier;
 }
 
 void place_over(QWidget& window, const QWidget* owner) {

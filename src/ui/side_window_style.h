@@ -4,6 +4,7 @@
 #include <QString>
 #include <string_view>
 
+class QEvent;
 class QPainter;
 class QWidget;
 
@@ -23,6 +24,11 @@ QString cabinet_button_style();
 // Paints a picture of the artwork over the whole widget, rendered at the
 // screen's own pixels.
 void paint_ground(QPainter& painter, Artwork& artwork, const QWidget& widget, std::string_view art);
+
+// Whether the key is the one that goes back from a side window: Escape on
+// its own. As a shortcut override it is taken before the machine window's
+// own shortcuts, which reach its tool windows too.
+bool is_back_key(const QEvent& event);
 
 // Puts a side window in the middle of the machine window, or of the screen
 // while the machine window is hidden.

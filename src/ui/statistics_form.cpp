@@ -1,6 +1,7 @@
 #include "ui/statistics_form.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -54,8 +55,8 @@ const QString kTitleStyle = QStringLiteral("color: #ffd84a;");
 
 }  // namespace
 
-StatisticsForm::StatisticsForm(Machine& machine, WallClockDriver& clock)
-    : QWidget(nullptr, Qt::Window), machine_(machine), clock_(clock) {
+StatisticsForm::StatisticsForm(Machine& machine, WallClockDriver& clock, QWidget* owner)
+    : QWidget(owner, Qt::Tool), machine_(machine), clock_(clock) {
   setObjectName(QStringLiteral("Statistics"));
   setWindowTitle(QStringLiteral("  Statistics"));
   setFixedSize(kClientSize);
@@ -117,6 +118,11 @@ QLineEdit* StatisticsForm::box(const char* name) const {
   return nullptr;
 }
 
+// The books open with "Back" at hand, never "Reset", which clears them.
+void StatisticsForm::opened() {
+  back_->setFocus();
+}
+
 void StatisticsForm::refresh() {
   const StatisticsWindow& w = machine_.windows.statistics;
   for (std::size_t i = 0; i < kBoxes.size(); ++i) boxes_[i]->setText(w.*kBoxes[i].text);
@@ -131,6 +137,23 @@ void StatisticsForm::paintEvent(QPaintEvent*) {
 void StatisticsForm::closeEvent(QCloseEvent* event) {
   event->ignore();
   clock_.input([this] { statistics_back(machine_); });
+}
+
+bool StatisticsForm::event(QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride && is_back_key(*event)) {
+    event->accept();
+    return true;
+  }
+  return QWidget::event(event);
+}
+
+// Escape is "Back", pressed as the player would press it.
+void StatisticsForm::keyPressEvent(QKeyEvent* event) {
+  if (is_back_key(*event)) {
+    back_->click();
+  } else {
+    QWidget::keyPressEvent(event);
+  }
 }
 
 }  // namespace zorvane::ui

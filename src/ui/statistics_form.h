@@ -21,10 +21,13 @@ class WallClockDriver;
 // refreshed by the machine twice a second, with "Back" and "Reset".
 class StatisticsForm final : public QWidget, public SideForm {
  public:
-  StatisticsForm(Machine& machine, WallClockDriver& clock);
+  // `owner` is the machine window, above which the window stays.
+  StatisticsForm(Machine& machine, WallClockDriver& clock, QWidget* owner);
 
   QWidget& widget() override { return *this; }
+  void opened() override;
   void refresh() override;
+  bool opens_quietly() const override { return true; }
 
   // A box by its control name (`moneyin`, `pcent`, `text4`, ...).
   QLineEdit* box(const char* name) const;
@@ -36,6 +39,8 @@ class StatisticsForm final : public QWidget, public SideForm {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   Machine& machine_;

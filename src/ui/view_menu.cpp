@@ -4,7 +4,10 @@
 #include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
+#include <algorithm>
 #include <optional>
+
+#include "ui/window_place.h"
 
 #include "ui/layout.h"
 
@@ -44,6 +47,16 @@ QSize face_size_at(int percent) {
   return QSize(kCanvasWidth * percent / 100, kCanvasHeight * percent / 100);
 }
 
+std::vector<int> sizes_that_fit(const QRect& area, int menu_bar, const QMargins& frame) {
+  std::vector<int> fitting;
+  for (const ViewChoice& preset : kSizePresets) {
+    const QSize window = framed_size(face_size_at(preset.percent), menu_bar, frame);
+    const bool fits = window.width() <= area.width() && window.height() <= area.height();
+    if (fits || fitting.empty()) fitting.push_back(preset.percent);
+  }
+  return fitting;
+}
+
 ViewMenu::ViewMenu(QMenuBar* bar, Handlers handlers) : menu_(bar->addMenu(QStringLiteral("View"))) {
   menu_->setObjectName(QStringLiteral("viewmenu"));
   sizes_ = add_choices(menu_, kSizePresets, handlers.size);
@@ -66,6 +79,13 @@ void ViewMenu::show_face_size(QSize face) {
     if (face_size_at(preset.percent) == face) shown = preset.percent;
   }
   check_percent(sizes_, shown);
+}
+
+void ViewMenu::offer_sizes(const std::vector<int>& percents) {
+  for (QAction* item : sizes_->actions()) {
+    item->setEnabled(std::find(percents.begin(), percents.end(), item->data().toInt()) !=
+                     percents.end());
+  }
 }
 
 void ViewMenu::show_full_screen(bool on) {

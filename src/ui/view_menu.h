@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QMargins>
+#include <QRect>
 #include <QSize>
 #include <array>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 class QAction;
 class QActionGroup;
@@ -37,6 +40,12 @@ inline constexpr std::array<ViewChoice, 5> kVolumeSteps{{
 // The face of the machine at a percentage of the layout's own size.
 QSize face_size_at(int percent);
 
+// The presets whose window, menu bar and frame included, fits wholly in the
+// area, so every button of the face can be reached. The smallest is always
+// offered: it is the layout's own size, and on a screen too small even for
+// it the window is shrunk to fit.
+std::vector<int> sizes_that_fit(const QRect& area, int menu_bar, const QMargins& frame);
+
 // The player's menu, after the machine's own: the window sizes, full screen
 // and the volume of the cues. Its items show what is, and what is chosen
 // goes to the handlers; a face of no preset's size leaves every size item
@@ -55,6 +64,8 @@ class ViewMenu {
   QAction* full_screen_item() const { return full_screen_; }
 
   void show_face_size(QSize face);
+  // Only these presets can be chosen; the others are greyed out.
+  void offer_sizes(const std::vector<int>& percents);
   void show_full_screen(bool on);
   void show_volume(int percent);
 

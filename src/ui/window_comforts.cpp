@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
@@ -25,6 +26,9 @@ WindowComforts::WindowComforts(QMainWindow& window, QWidget& face, SoundPlayer& 
   leave_full_screen_->setEnabled(false);
   QObject::connect(leave_full_screen_, &QShortcut::activated, this,
                    [this] { choose_full_screen(false); });
+  // What fits depends on the screen the window is on and its frame, both
+  // of which may have changed since the menu was last opened.
+  QObject::connect(menu_.menu(), &QMenu::aboutToShow, this, [this] { offer_fitting_sizes(); });
   menu_.show_face_size(face_.size());
   menu_.show_volume(volume_percent_);
   window_.installEventFilter(this);
@@ -65,15 +69,34 @@ void WindowComforts::window_shown() {
   remember_place();
 }
 
+// Full screen has no frame, and a window that has only just shown may not
+// have been given one yet; until the window manager has drawn one, the last
+// frame seen stands in.
+QMargins WindowComforts::known_frame() {
+  const QRect outer = window_.frameGeometry();
+  const QRect inner = window_.geometry();
+  const QMargins drawn(inner.left() - outer.left(), inner.top() - outer.top(),
+                       outer.right() - inner.right(), outer.bottom() - inner.bottom());
+  if (!drawn.isNull() && in_normal_state()) frame_ = drawn;
+  return frame_;
+}
+
+int WindowComforts::menu_bar_height() const {
+  return window_.menuBar()->sizeHint().height();
+}
+
 // The window, frame and all, goes where the player can reach it; a face
 // too large for the screen shrinks to the largest of the same shape that
 // fits.
 void WindowComforts::keep_reachable() {
-  const QSize decoration = window_.frameGeometry().size() - window_.size();
-  const QRect frame(window_.pos(), window_.frameGeometry().size());
+  const QMargins frame_now = known_frame();
+  fitted_frame_ = frame_now;
+  const QSize decoration(frame_now.left() + frame_now.right(),
+                         frame_now.top() + frame_now.bottom());
+  const QRect frame(window_.pos(), window_.size() + decoration);
   const QRect reachable = reachable_frame(frame, available_areas());
   if (reachable.size() != frame.size()) {
-    const QSize bar(0, window_.menuBar()->sizeHint().height());
+    const QSize bar(0, menu_bar_height());
     resize_face(
         window_,
         (window_.size() - bar).scaled(reachable.size() - decoration - bar, Qt::KeepAspectRatio));
@@ -81,14 +104,21 @@ void WindowComforts::keep_reachable() {
   if (reachable.topLeft() != frame.topLeft()) window_.move(reachable.topLeft());
 }
 
+void WindowComforts::offer_fitting_sizes() {
+  if (const QScreen* s = window_.screen()) {
+    menu_.offer_sizes(sizes_that_fit(s->availableGeometry(), menu_bar_height(), known_frame()));
+  }
+}
+
 void WindowComforts::choose_size(int percent) {
   if (!in_normal_state()) window_.showNormal();
-  const QSize decoration = window_.frameGeometry().size() - window_.size();
+  const QMargins frame = known_frame();
   resize_face(window_, face_size_at(percent));
   // A larger window may now hang off the screen's edge; its corner stays
-  // where the player can reach it.
-  const QRect frame(window_.pos(), window_.size() + decoration);
-  window_.move(reachable_frame(frame, available_areas()).topLeft());
+  // where the player can reach it. Sizes too large for the screen are not
+  // offered in the menu.
+  const QRect outer(window_.pos(), framed_size(face_size_at(percent), menu_bar_height(), frame));
+  window_.move(reachable_frame(outer, available_areas()).topLeft());
   menu_.show_face_size(face_.size());
 }
 
@@ -125,9 +155,17 @@ bool WindowComforts::eventFilter(QObject* watched, QEvent* event) {
   if (watched == &face_ && event->type() == QEvent::Resize) {
     menu_.show_face_size(window_.isFullScreen() ? QSize() : face_.size());
     remember_place();
-  } else if (watched == &window_ && event->type() == QEvent::Move) {
-    remember_place();
-  } else if (watched == &window_ && event->type() == QEvent::WindowStateChange) {
+    return false;
+  }
+  if (watched != &window_) return false;
+  if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
+    // The window manager frames a window some time after it shows, and may
+    // frame it anew; a window fitted without that frame is fitted again.
+    if (remembering_ && in_normal_state() && fitted_frame_ && known_frame() != *fitted_frame_) {
+      keep_reachable();
+    }
+    if (event->type() == QEvent::Move) remember_place();
+  } else if (event->type() == QEvent::WindowStateChange) {
     const bool full = window_.isFullScreen();
     leave_full_screen_->setEnabled(full);
     menu_.show_full_screen(full);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QMargins>
 #include <QObject>
 #include <QString>
 #include <memory>
+#include <optional>
 
 #include "ui/player_settings.h"
 #include "ui/view_menu.h"
@@ -49,7 +51,10 @@ class WindowComforts : public QObject {
 
  private:
   bool in_normal_state() const;
+  QMargins known_frame();
+  int menu_bar_height() const;
   void keep_reachable();
+  void offer_fitting_sizes();
   void remember_place();
 
   QMainWindow& window_;
@@ -58,6 +63,10 @@ class WindowComforts : public QObject {
   ViewMenu menu_;
   QShortcut* leave_full_screen_;
   std::unique_ptr<PlayerSettings> settings_;
+  // The frame the window manager last drew around the window, and the one
+  // the window was last fitted to the screen with, if it was.
+  QMargins frame_;
+  std::optional<QMargins> fitted_frame_;
   int volume_percent_ = 100;
   bool restored_ = false;
   bool remembering_ = false;

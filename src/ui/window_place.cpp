@@ -38,6 +38,11 @@ QRect reachable_frame(const QRect& frame, const QList<QRect>& areas) {
   return QRect(QPoint(x, y), size);
 }
 
+QSize framed_size(QSize face, int menu_bar, const QMargins& frame) {
+  return QSize(face.width() + frame.left() + frame.right(),
+               face.height() + menu_bar + frame.top() + frame.bottom());
+}
+
 QList<QRect> available_areas() {
   QList<QRect> areas;
   if (const QScreen* primary = QGuiApplication::primaryScreen()) {

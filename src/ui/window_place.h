@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QMargins>
 #include <QRect>
 #include <QSize>
 
@@ -14,6 +15,10 @@ namespace zorvane::ui {
 // holds any; it shrinks to that area when it is larger, and then moves the
 // least that puts it wholly inside.
 QRect reachable_frame(const QRect& frame, const QList<QRect>& areas);
+
+// The whole window, frame included, around a face of this size under a menu
+// bar of this height.
+QSize framed_size(QSize face, int menu_bar, const QMargins& frame);
 
 // The available areas of every screen, the primary screen first.
 QList<QRect> available_areas();

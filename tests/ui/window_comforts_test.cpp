@@ -141,6 +141,25 @@ TEST_F(WindowComfortsTest, APresetScalesTheFaceAndClicksStillFindTheirButtons) {
   }
 }
 
+TEST_F(WindowComfortsTest, SizesTooLargeForTheScreenAreGreyedOut) {
+  const QRect area = available();
+  const int bar = window->height() - face().height();
+  ASSERT_LT(area.height(), 831 + bar) << "the test screen is too small for 150 %";
+  ASSERT_GE(area.height(), 554 + bar);
+  ASSERT_GE(area.width(), 792);
+  QMenu* view = window->menuBar()->findChild<QMenu*>(QStringLiteral("viewmenu"));
+  ASSERT_NE(view, nullptr);
+  view->popup(window->mapToGlobal(QPoint(0, 0)));
+  view->hide();
+  EXPECT_TRUE(item("size100")->isEnabled());
+  EXPECT_FALSE(item("size150")->isEnabled());
+  EXPECT_FALSE(item("size200")->isEnabled());
+
+  item("size200")->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(face(), QSize(kCanvasWidth, kCanvasHeight)) << "a greyed size cannot be chosen";
+}
+
 TEST_F(WindowComfortsTest, AFaceSizedByHandChecksNoPreset) {
   window->resize_client({1000, 700});
   QApplication::processEvents();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ui/view_menu.h"
 #include "ui/window_place.h"
 
 namespace zorvane::ui {
@@ -32,6 +33,39 @@ TEST(WindowPlace, AFrameComesBackWhereThePlayerCanReachIt) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(reachable_frame(c.frame, c.areas), c.placed) << c.what;
+  }
+}
+
+// The face is 792 x 554 at 100 %, 1188 x 831 at 150 % and 1584 x 1108 at
+// 200 %; the window adds its menu bar and the window manager's frame.
+TEST(WindowPlace, OnlySizesWhoseWholeWindowFitsAreOffered) {
+  const QMargins openbox(1, 21, 1, 5);
+  struct Case {
+    const char* what;
+    QRect area;
+    int menu_bar;
+    QMargins frame;
+    std::vector<int> offered;
+  };
+  const Case cases[] = {
+      {"a large screen takes every size", {0, 0, 2560, 1440}, 22, openbox, {100, 150, 200}},
+      {"1920 x 1080 is too low for 200 %", {0, 0, 1920, 1080}, 22, openbox, {100, 150}},
+      {"1280 x 1024 is too narrow and too low for 200 %",
+       {0, 0, 1280, 1024},
+       22,
+       openbox,
+       {100, 150}},
+      {"a laptop under a panel takes 100 % only", {0, 28, 1366, 740}, 22, openbox, {100}},
+      {"a screen too small for any still offers 100 %", {0, 0, 800, 600}, 22, openbox, {100}},
+      {"200 % exactly filling the area fits", {1920, 0, 1584, 1108}, 0, {}, {100, 150, 200}},
+      {"one pixel too low", {1920, 0, 1584, 1107}, 0, {}, {100, 150}},
+      {"one pixel too narrow", {0, 0, 1583, 1200}, 0, {}, {100, 150}},
+      {"the title bar alone tips it over", {0, 0, 1600, 1130}, 22, {0, 16, 0, 0}, {100, 150}},
+      {"without the title bar it fits", {0, 0, 1600, 1130}, 22, {}, {100, 150, 200}},
+      {"side borders count too", {0, 0, 1190, 900}, 22, {2, 0, 2, 0}, {100}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(sizes_that_fit(c.area, c.menu_bar, c.frame), c.offered) << c.what;
   }
 }
 

@@ -291,24 +291,45 @@ def gridframe_svg():
     return doc.render()
 
 
+# Every prize on the strip is printed in this one size, in pixels.
+PRIZE_SIZE = 11
+# Advance widths of the prize characters in the bold face, in ems.
+PRIZE_ADVANCE = dict([(d, 0.696) for d in "0123456789"] + [("\u00a3", 0.696), (".", 0.380)])
+PAY_TILE_W = 41
+PAY_SLOT_W = 13
+
+
+def prize_width(prize):
+    return sum(PRIZE_ADVANCE[c] for c in prize) * PRIZE_SIZE
+
+
 def paytable_svg():
+    """The pay-table strip: for each prize a tile with its three symbols and
+    the prize beside it. Each cell is as wide as its tile and its prize need,
+    and what is left is shared out, so "\u00a32.40" gets the same type as
+    "\u00a31"."""
     w, h = CONTROLS["image3"][2:]
     doc = Doc(w, h)
     back = doc.linear([(0, "#1a0a30"), (0.5, "#0a0418"), (1, "#1a0a30")], 0, 0, 0, 1)
     doc.add(rect(0, 0, w, h, fill=back))
     doc.add(rect(0, 0, w, 1.5, fill="#8a8ea0"))
     doc.add(rect(0, h - 1.5, w, 1.5, fill="#8a8ea0"))
-    cell = w / float(len(PAY_TABLE))
+    needs = [PAY_TILE_W + prize_width(prize) for _, prize in PAY_TABLE]
+    spare = (w - sum(needs)) / float(len(PAY_TABLE))
+    x0 = 0.0
     for i, (triple, prize) in enumerate(PAY_TABLE):
-        x0 = i * cell
+        cell = needs[i] + spare
         if i:
             doc.add(rect(x0 - 0.5, 4, 1, h - 8, fill="#6a5a8a"))
-        doc.add(rect(x0 + 2, 3, 41, h - 6, rx=3, fill="#fbf4dc"))
+        tile_x = x0 + 2
+        doc.add(rect(tile_x, 3, PAY_TILE_W, h - 6, rx=3, fill="#fbf4dc"))
         for k, name in enumerate(triple):
-            doc.add(symbols.symbol(doc, name, x0 + 9.5 + 13 * k, h / 2.0, scale=0.165))
-        doc.add(text(x0 + 44 + (cell - 44) / 2.0, h / 2.0 + 4, prize,
-                     10.5 if len(prize) < 5 else 8.5,
+            doc.add(symbols.small_symbol(doc, name, tile_x + 7.5 + PAY_SLOT_W * k, h / 2.0,
+                                         PAY_SLOT_W, h - 9))
+        doc.add(text(tile_x + PAY_TILE_W + (cell - 2 - PAY_TILE_W) / 2.0,
+                     h / 2.0 + PRIZE_SIZE * 0.36, prize, PRIZE_SIZE,
                      "#ffd84a" if i == 0 else "#ffffff", weight="bold"))
+        x0 += cell
     return doc.render()
 
 

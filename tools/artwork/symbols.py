@@ -171,16 +171,43 @@ def _bars(doc, count, face, edge, ink, glint):
     return "".join(out)
 
 
+# Bar symbol -> (bars, face, edge, lettering, glint).
+BAR_STYLES = {
+    "gbar": (1, "#1fa03a", "#0a4a16", "#ffffff", "#9af0a8"),
+    "ybar": (2, "#f6cf1a", "#a07000", "#1a1a1a", "#fff8c0"),
+    "rbar": (3, "#e01c1c", "#7a0608", "#ffffff", "#ffb0a0"),
+}
+
+
 def gbar(doc):
-    return _bars(doc, 1, "#1fa03a", "#0a4a16", "#ffffff", "#9af0a8")
+    return _bars(doc, *BAR_STYLES["gbar"])
 
 
 def ybar(doc):
-    return _bars(doc, 2, "#f6cf1a", "#a07000", "#1a1a1a", "#fff8c0")
+    return _bars(doc, *BAR_STYLES["ybar"])
 
 
 def rbar(doc):
-    return _bars(doc, 3, "#e01c1c", "#7a0608", "#ffffff", "#ffb0a0")
+    return _bars(doc, *BAR_STYLES["rbar"])
+
+
+def small_bars(doc, name, cx, cy, w, h):
+    """A bar symbol for a small space (w x h around (cx, cy)): the bars
+    stretched to fill its height, unlettered, since lettering that small
+    could not be read and would only blur the count of bars."""
+    count, face, edge, _, glint = BAR_STYLES[name]
+    bar_w = w - 2.5   # a clear gap between neighbouring symbols
+    gap = h * 0.09
+    bar_h = min((h - gap * (count - 1)) / count, h * 0.55)
+    total = count * bar_h + (count - 1) * gap
+    y = cy - total / 2.0
+    body = doc.linear([(0, glint), (0.3, face), (0.75, face), (1, edge)], 0, 0, 0, 1)
+    out = []
+    for i in range(count):
+        top = y + i * (bar_h + gap)
+        out.append(rect(cx - bar_w / 2.0, top, bar_w, bar_h, rx=min(1.5, bar_h / 3.0),
+                        fill=body, stroke="#1a1a1a", stroke_width=0.6))
+    return "".join(out)
 
 
 SEVEN = ((-30, -34), (31, -34), (31, -21), (3, 34), (-17, 34), (10, -19),
@@ -251,6 +278,14 @@ SYMBOLS = {
 
 def symbol(doc, name, x, y, scale=1.0):
     return translate(x, y, SYMBOLS[name](doc), scale=scale)
+
+
+def small_symbol(doc, name, cx, cy, w, h):
+    """A symbol in a small space (w x h around (cx, cy)), as large as the
+    space allows; bars fill its height."""
+    if name in BAR_STYLES:
+        return small_bars(doc, name, cx, cy, w, h)
+    return symbol(doc, name, cx, cy, scale=min(w / 78.0, h / 72.0))
 
 
 # ---- reel face ----------------------------------------------------------
