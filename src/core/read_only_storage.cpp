@@ -14,7 +14,7 @@ std::optional<QString> ReadOnlyStorage::write(SavedFile /*file*/, const QByteArr
 }
 
 SetAside ReadOnlyStorage::set_aside(SavedFile /*file*/) {
-  return {false, reason_};
+  return {false, reason_, false};
 }
 
 }  // namespace zorvane

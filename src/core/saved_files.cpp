@@ -31,6 +31,10 @@ QString set_aside_notice(Machine& m, SavedFile file, const QString& fault) {
     return QStringLiteral("%1. It has been kept as %2 and %3.")
         .arg(head, aside.detail, QLatin1String(role.fresh_start));
   }
+  if (!aside.saves_over_it) {
+    return QStringLiteral("%1. It stays where it is, as this game saves nothing (%2), and %3.")
+        .arg(head, aside.detail, QLatin1String(role.fresh_start));
+  }
   return QStringLiteral(
              "%1. It could not be moved aside (%2), so %3 and the file will be replaced when "
              "you leave the game; copy it elsewhere now to keep it.")

@@ -27,6 +27,9 @@ struct SetAside {
   bool moved = false;
   // The name the file now has, or why it could not be moved.
   QString detail;
+  // Whether a file left in place will be overwritten by the next save; a
+  // copy of the game that saves nothing leaves it as it is.
+  bool saves_over_it = true;
 };
 
 // Where the saved files live. The window and the simulator keep them in the

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
 
@@ -13,6 +14,12 @@ std::optional<QString> replace_whole_file(const QString& path, const QByteArray&
     f.cancelWriting();
     return QStringLiteral("%1: %2").arg(path, reason);
   };
+  // The atomic writer would rename its temporary over a FIFO or a device
+  // (through a link too, as it writes where a link points): those are left
+  // as the player put them.
+  if (const QFileInfo target(path); target.exists() && !target.isFile()) {
+    return QStringLiteral("%1: it is not a regular file, and is left as it is").arg(path);
+  }
   if (!f.open(QIODevice::WriteOnly)) return failed(f.errorString());
   if (f.write(bytes) != bytes.size()) return failed(f.errorString());
   // Buffered bytes meet a full disc only here; the commit that follows

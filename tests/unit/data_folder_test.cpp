@@ -4,10 +4,12 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <optional>
 
 #include "core/data_folder.h"
 #include "core/game_file.h"
 #include "core/memory_storage.h"
+#include "core/read_only_storage.h"
 #include "core/saved_files.h"
 #include "machine_fixture.h"
 #include "windows/high_score_file.h"
@@ -164,6 +166,24 @@ TEST_F(StartUpFilesTest, ADamagedFileIsKeptAsideAndThePlayerToldOnce) {
   EXPECT_EQ(file_bytes(path("game.dat.damaged-20260314-150926")), QByteArray("100\r\nabc\r\n"));
 }
 
+// A copy that may not save (another copy holds the folder, or the folder is
+// read-only) neither moves a damaged file nor says it will be replaced.
+TEST_F(StartUpFilesTest, ACopyThatSavesNothingLeavesADamagedFileAndSaysSo) {
+  ReadOnlyStorage read_only(std::make_unique<DataFolderStorage>(tmp.path(), &fixed_clock),
+                            QStringLiteral("another copy of the game is using the folder"));
+  m.storage = &read_only;
+  put_file(path("game.dat"), "100\r\nabc\r\n");
+  EXPECT_EQ(read_saved_files(m).game, fresh_game_data());
+  ASSERT_EQ(out.messages.size(), 1U);
+  const QString& text = out.messages[0].second;
+  EXPECT_TRUE(text.contains(QStringLiteral(
+      "It stays where it is, as this game saves nothing (another copy of the game is using the "
+      "folder)")))
+      << text.toStdString();
+  EXPECT_FALSE(text.contains(QStringLiteral("replaced"))) << text.toStdString();
+  EXPECT_EQ(file_bytes(path("game.dat")), QByteArray("100\r\nabc\r\n"));
+}
+
 TEST_F(StartUpFilesTest, TwoDamagedFilesMakeOneMessage) {
   put_file(path("game.dat"), "junk");
   put_file(path("hscore.dat"), "junk");
@@ -202,7 +222,13 @@ TEST_F(StartUpFilesTest, OnlyRegularFilesAreReadAndOthersAreLeftInPlace) {
     const QString& text = out.messages[0].second;
     EXPECT_TRUE(text.contains(QLatin1String(c.told))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("left where it is"))) << text.toStdString();
-    EXPECT_TRUE(QFileInfo(game).exists() || QFileInfo(game).isSymLink()) << c.told;
+    // Nor does a save replace it, here or where a link points.
+    const std::optional<QString> refused =
+        folder.write(SavedFile::game, serialise_game_file(fresh_game_data()));
+    ASSERT_TRUE(refused.has_value()) << c.told;
+    EXPECT_TRUE(refused->contains(QStringLiteral("not a regular file"))) << refused->toStdString();
+    EXPECT_EQ(QFileInfo(game).isSymLink(), c.device != nullptr) << c.told;
+    EXPECT_EQ(QFileInfo(game).isFile(), false) << c.told;
     EXPECT_EQ(QDir(tmp.path()).entryList(QDir::System | QDir::Files | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("game.dat")});
   }
