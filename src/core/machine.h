@@ -14,6 +14,7 @@
 
 namespace zorvane {
 
+class GameEvents;
 class Storage;
 
 struct MachineConfig {
@@ -39,6 +40,8 @@ struct Machine {
   // data folder. Without one, saving fails and says so.
   Storage* storage = nullptr;
   SideWindows windows;
+  // Whoever keeps books on the games hears of them here; nobody by default.
+  GameEvents* events = nullptr;
   // Money as the display shows it, remembered for `config.locale` (see
   // money_text).
   mutable MoneyTexts money_texts;
@@ -59,7 +62,11 @@ void advance_to(Machine& m, int64_t t);
 void show(Machine& m, Control c, Image image);
 void set_enabled(Machine& m, Control c, bool enabled);
 void set_check(Machine& m, MenuCheck item, bool checked);
-inline bool shows(const Machine& m, Control c, Image image) { return m.panel.image(c) == image; }
-inline bool is_enabled(const Machine& m, Control c) { return m.panel.enabled(c); }
+inline bool shows(const Machine& m, Control c, Image image) {
+  return m.panel.image(c) == image;
+}
+inline bool is_enabled(const Machine& m, Control c) {
+  return m.panel.enabled(c);
+}
 
 }  // namespace zorvane

@@ -1,5 +1,6 @@
 #include "features/hold_press.h"
 
+#include "core/game_events.h"
 #include "core/machine.h"
 #include "features/holds.h"
 #include "features/nudges.h"
@@ -82,6 +83,7 @@ void check_pair_hold(Machine& m) {
   }
   if (s.pair_holds == 3) {
     s.like_it_due = QStringLiteral("true");
+    announce_free_spin_awarded(m, FreeSpinAward::let_em_spin);
     start_message_animation(m, TimerId::letemspin);
     s.hold_enabled = -1;
     play_sound(m, QStringLiteral("okeydoke.wav"));
@@ -103,6 +105,7 @@ void cancel_holds(Machine& m) {
     s.dont_hold = QStringLiteral("true");
     s.like_it_due = QStringLiteral("true");
     s.bad_hold = QStringLiteral("false");
+    announce_free_spin_awarded(m, FreeSpinAward::dont_hold_any);
     start_message_animation(m, TimerId::dontholdany);
     play_sound(m, QStringLiteral("okeydoke.wav"));
   }
@@ -127,6 +130,7 @@ void decide_holds_after_nudges(Machine& m) {
     s.dont_hold = QStringLiteral("true");
     s.nudges = 0;
     s.hold_enabled = -1;
+    announce_free_spin_awarded(m, FreeSpinAward::dont_hold_any);
     start_message_animation(m, TimerId::dontholdany);
     play_sound(m, QStringLiteral("okeydoke.wav"));
     s.like_it_due = QStringLiteral("true");

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/game_events.h"
 #include "core/machine.h"
 #include "core/number_text.h"
 #include "features/hold_press.h"
@@ -87,6 +88,7 @@ void award_nudges(Machine& m) {
   if (s.nudge_mode == 1) {
     const int most = s.drift > 5 ? 4 : s.drift > 4 ? 3 : 2;
     s.nudges = static_cast<int16_t>(m.random.draw(most));
+    announce_nudges_awarded(m);
     set_enabled(m, Control::start, false);
     if (s.nudges > 0) m.timers.enable(TimerId::addnudges);
   } else if (s.nudge_mode == 2) {

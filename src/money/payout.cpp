@@ -1,5 +1,6 @@
 #include "money/payout.h"
 
+#include "core/game_events.h"
 #include "core/machine.h"
 #include "core/number_text.h"
 #include "money/actual_percent.h"
@@ -47,6 +48,8 @@ void finish_payout(Machine& m) {
   m.timers.disable(TimerId::newbonuswin);
   set_enabled(m, Control::start, true);
   if (s.win_kind == QLatin1String("jackpot") || s.win_kind == QLatin1String("winstreak")) {
+    announce_repeat_offered(
+        m, s.win_kind == QLatin1String("jackpot") ? RepeatFeature::jackpot : RepeatFeature::streak);
     m.timers.enable(TimerId::start_repeatchance);
     set_enabled(m, Control::start, false);
   }
@@ -65,6 +68,7 @@ void transfer_tick(Machine& m) {
     s.drift -= 0.10F;
   }
   s.bank += 0.10F;
+  announce_payout_step(m, 0.10F);
   s.hopper -= 0.10F;
   s.money_out += 0.10F;
   update_actual_percent(m);

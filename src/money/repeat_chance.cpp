@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "core/game_events.h"
 #include "core/machine.h"
 #include "features/streak_grid.h"
 #include "money/credit_line.h"
@@ -131,6 +132,7 @@ void settle_repeat(Machine& m) {
   MachineState& s = m.state;
   const bool yes = s.repeat_taken == -1;
   if (s.win_kind == QLatin1String("jackpot")) {
+    announce_repeat_decided(m, RepeatFeature::jackpot, yes);
     if (yes) {
       // A player with less than the quarter left is not put in debt.
       s.credits = std::max(s.credits - 0.25F, 0.0F);
@@ -141,6 +143,7 @@ void settle_repeat(Machine& m) {
       end_of_feature(m);
     }
   } else if (s.win_kind == QLatin1String("winstreak")) {
+    announce_repeat_decided(m, RepeatFeature::streak, yes);
     if (yes) {
       m.timers.enable(TimerId::start_winstreak);
     } else {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/game_events.h"
 #include "core/idle.h"
 #include "core/machine.h"
 #include "core/message_caption.h"
@@ -49,6 +50,7 @@ void banktocredits_Timer(Machine& m) {
     // The 10p payout steps can leave the bank a few millionths short of
     // whole pounds; the last step takes only what is left, so the bank
     // never goes below zero.
+    announce_transfer_step(m, s.transfer_step, std::min(kTransferStep, s.bank));
     s.bank -= std::min(kTransferStep, s.bank);
     s.credits += 1;
     show_credit_line(m);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/game_events.h"
 #include "core/machine.h"
 #include "money/cash_ladder.h"
 #include "presentation/display.h"
@@ -55,6 +56,7 @@ void start_streak(Machine& m, const char* kind, const char* title) {
   s.nudges = 0;
   s.streak_kind = QLatin1String(kind);
   s.win_kind = QStringLiteral("winstreak");
+  announce_streak_started(m, s.streak_kind);
   if (title != nullptr) {
     s.display_text = QLatin1String(title);
     refresh_display(m);
@@ -102,6 +104,7 @@ void evaluate_win(Machine& m) {
   s.last_win = s.win_amount;
   set_enabled(m, Control::start, false);
   darken_cash_lamps(m);
+  announce_prize(m, PrizeSource::line, s.last_win);
   m.timers.enable(TimerId::cash_win);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/game_events.h"
 #include "core/machine.h"
 #include "features/holds.h"
 #include "features/streak_grid.h"
@@ -25,6 +26,7 @@ void apply_pair_hold_rule(Machine& m) {
 
 void start_like_it_spin(Machine& m) {
   MachineState& s = m.state;
+  announce_free_spin_started(m);
   for (TimerId typed : {TimerId::dontholdany, TimerId::letemspin}) {
     m.timers.disable(typed);
     m.timers.set_interval(typed, 10);
@@ -39,6 +41,7 @@ void start_like_it_spin(Machine& m) {
 
 void start_paid_game(Machine& m) {
   MachineState& s = m.state;
+  announce_game_started(m, 0.25F);
   s.bad_hold = QStringLiteral("false");
   s.dont_hold = QStringLiteral("false");
   clear_streak_grid(m);
@@ -90,6 +93,7 @@ void press_start(Machine& m) {
   // The counting-on keeps start dark from its first tick, 350 ms away; a
   // second press before then would start a paid game on top of the nudges.
   set_enabled(m, Control::start, false);
+  announce_nudges_awarded(m);
   m.timers.enable(TimerId::addnudges);
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/game_events.h"
 #include "core/machine.h"
 #include "money/cash_ladder.h"
 #include "presentation/sound.h"
@@ -117,6 +118,7 @@ void streak_reel3(Machine& m) {
   s.last_win = s.win_amount;
   darken_cash_lamps(m);
   s.streak_total += s.win_amount;
+  announce_prize(m, PrizeSource::streak, s.last_win);
   m.timers.enable(TimerId::cash_win);
 }
 

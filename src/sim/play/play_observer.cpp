@@ -2,50 +2,24 @@
 
 #include <cmath>
 
-#include "core/machine.h"
-#include "features/holds.h"
-#include "money/cash_ladder.h"
 #include "sim/play/player_input.h"
 
 namespace zorvane::sim {
 
 namespace {
 
-constexpr uint32_t bit(TimerId id) {
-  return 1U << index_of(id);
-}
-
-constexpr int64_t kStakePence = 25;
-constexpr uint32_t kChases =
-    bit(TimerId::redstreak) | bit(TimerId::bluestreak) | bit(TimerId::mixedstreak);
-
 int64_t pence(double pounds) {
   return std::llround(pounds * 100);
 }
 
-std::size_t streak_kind_index(const QString& kind) {
-  if (kind == QLatin1String("red")) return 0;
-  if (kind == QLatin1String("blue")) return 1;
-  return 2;
-}
-
 }  // namespace
 
-MachineGlance glance(const Machine& m) {
-  const MachineState& s = m.state;
-  MachineGlance g;
-  g.timers = m.timers.enabled_mask();
-  g.bank = s.bank;
-  g.drift = s.drift;
-  g.streak_pot = s.streak_pot;
-  g.actual_percent = s.actual_percent;
-  g.hold_enabled = s.hold_enabled;
-  g.pair_holds = s.pair_holds;
-  g.held = held_count(m);
-  return g;
+PlayObserver::Books PlayObserver::books() const {
+  const MachineState& s = m_.state;
+  return {s.drift, s.streak_pot, s.actual_percent};
 }
 
-void PlayObserver::add_point(int64_t games, const MachineGlance& at) {
+void PlayObserver::add_point(int64_t games, const Books& at) {
   tally_.path.push_back(
       {games, tally_.staked_pence, tally_.paid_pence, at.drift, at.streak_pot, at.actual_percent});
 }
@@ -54,43 +28,60 @@ void PlayObserver::close_game() {
   if (tally_.games == 0) return;
   if (game_paid_pence_ > 0) ++tally_.hits;
   batch_paid_pence_ += game_paid_pence_;
+  batch_staked_pence_ += game_staked_pence_;
   game_paid_pence_ = 0;
+  game_staked_pence_ = 0;
   if (++batch_games_ == plan_.batch_games) {
     tally_.batch_percents.push_back(static_cast<double>(batch_paid_pence_) * 100.0 /
-                                    static_cast<double>(batch_games_ * kStakePence));
+                                    static_cast<double>(batch_staked_pence_));
     batch_games_ = 0;
     batch_paid_pence_ = 0;
+    batch_staked_pence_ = 0;
   }
 }
 
-void PlayObserver::begin_game(const Machine& m, const MachineGlance& before) {
+void PlayObserver::before_input(const PlayerInput& input) {
+  books_before_input_ = books();
+  if (input.kind == PlayerInput::Kind::menu && input.command == MenuCommand::newgame) {
+    ++tally_.new_games;
+  }
+}
+
+void PlayObserver::game_started(float stake, HoldUse holds) {
   close_game();
-  if (tally_.games % plan_.path_stride == 0) add_point(tally_.games, before);
-  if (first_game_ms_ < 0) first_game_ms_ = m.timers.now();
+  if (tally_.games % plan_.path_stride == 0) add_point(tally_.games, books_before_input_);
+  if (first_game_ms_ < 0) first_game_ms_ = m_.timers.now();
   ++tally_.games;
-  tally_.staked_pence += kStakePence;
+  game_staked_pence_ = pence(stake);
+  tally_.staked_pence += game_staked_pence_;
   like_it_pending_ = false;
-  if (before.hold_enabled == -1) ++tally_.holds_offered;
-  if (before.held > 0) ++tally_.holds_taken;
+  nudging_ = false;
+  if (holds.offered) ++tally_.holds_offered;
+  if (holds.held > 0) ++tally_.holds_taken;
 }
 
-void PlayObserver::prize_announced(const Machine& m) {
-  const MachineState& s = m.state;
-  std::size_t rung = 0;
-  while (rung < kLadder.size() && kLadder[rung].prize != s.last_win) ++rung;
-  const bool streak_spin = s.win_kind == QLatin1String("winstreak");
-  if (rung < kLadder.size()) {
-    if (streak_spin) {
-      ++tally_.streak_prizes[rung];
-    } else {
-      ++tally_.line_wins[rung];
-    }
-  }
-  if (streak_spin) {
-    ++tally_.streaks[streak_kind_].spins;
-    streak_total_pence_ += pence(s.last_win);
-  } else {
-    feature_ = s.win_kind == QLatin1String("jackpot") ? Feature::jackpot : Feature::none;
+void PlayObserver::free_spin_awarded(FreeSpinAward award) {
+  ++(award == FreeSpinAward::dont_hold_any ? tally_.dont_hold_any : tally_.let_em_spin);
+}
+
+void PlayObserver::free_spin_started(HoldUse holds) {
+  ++tally_.like_it_spins;
+  like_it_pending_ = true;
+  nudging_ = false;
+  if (holds.offered) ++tally_.holds_offered;
+}
+
+void PlayObserver::nudges_awarded(NudgeKind kind, int nudges) {
+  nudge_kind_ = static_cast<std::size_t>(kind);
+  ++tally_.nudges[nudge_kind_].awards;
+  tally_.nudges[nudge_kind_].nudges += nudges;
+  nudging_ = true;
+}
+
+void PlayObserver::line_made() {
+  if (nudging_) {
+    ++tally_.nudges[nudge_kind_].wins;
+    nudging_ = false;
   }
   if (like_it_pending_) {
     ++tally_.like_it_wins;
@@ -98,88 +89,49 @@ void PlayObserver::prize_announced(const Machine& m) {
   }
 }
 
-void PlayObserver::look_for_advice(const Machine& m) {
-  const bool dont_hold = m.state.dont_hold == QLatin1String("true");
-  if (dont_hold && !dont_hold_) ++tally_.dont_hold_any;
-  dont_hold_ = dont_hold;
+void PlayObserver::streak_started(StreakKind kind) {
+  streak_kind_ = static_cast<std::size_t>(kind);
+  ++tally_.streaks[streak_kind_].streaks;
+  streak_total_pence_ = 0;
+  line_made();
 }
 
-void PlayObserver::after_event(const Machine& m, uint32_t timers_before) {
-  const MachineState& s = m.state;
-  const uint32_t now = m.timers.enabled_mask();
-  const uint32_t rose = now & ~timers_before;
-  const uint32_t fell = timers_before & ~now;
-
-  if ((rose & bit(TimerId::start_winstreak)) != 0 && (timers_before & kChases) == 0) {
-    streak_kind_ = streak_kind_index(s.streak_kind);
-    ++tally_.streaks[streak_kind_].streaks;
-    feature_ = Feature::streak;
-    streak_total_pence_ = 0;
-    if (like_it_pending_) {
-      ++tally_.like_it_wins;
-      like_it_pending_ = false;
-    }
+void PlayObserver::prize_announced(const Prize& prize) {
+  const bool streak_spin = prize.source == PrizeSource::streak;
+  if (prize.rung >= 1) {
+    const auto rung = static_cast<std::size_t>(prize.rung - 1);
+    ++(streak_spin ? tally_.streak_prizes : tally_.line_wins)[rung];
   }
-  if ((rose & bit(TimerId::cash_win)) != 0) prize_announced(m);
-  if ((rose & bit(TimerId::addnudges)) != 0 && s.nudge_mode >= 1 && s.nudge_mode <= 3) {
-    nudge_kind_ = static_cast<std::size_t>(s.nudge_mode - 1);
-    ++tally_.nudges[nudge_kind_].awards;
-    tally_.nudges[nudge_kind_].nudges += s.nudges;
+  if (streak_spin) {
+    ++tally_.streaks[streak_kind_].spins;
+    streak_total_pence_ += pence(prize.value);
   }
-  // A nudge that makes a line starts its announcement at once.
-  if ((timers_before & bit(TimerId::nudgetimer)) != 0 &&
-      (rose & (bit(TimerId::cash_win) | bit(TimerId::start_winstreak))) != 0) {
-    ++tally_.nudges[nudge_kind_].wins;
-  }
-  // The end of a nudge phase is the one tick that gives advice.
-  if ((fell & bit(TimerId::nudgetimer)) != 0) look_for_advice(m);
-  if ((fell & bit(TimerId::yes_no2)) != 0) {
-    const bool yes = s.repeat_taken == -1;
-    if (feature_ == Feature::jackpot) {
-      ++(yes ? tally_.jackpot_repeats.yes : tally_.jackpot_repeats.no);
-    } else if (feature_ == Feature::streak) {
-      ++(yes ? tally_.streak_repeats.yes : tally_.streak_repeats.no);
-      if (!yes) tally_.streaks[streak_kind_].total_pence += streak_total_pence_;
-    }
-    if (!yes) feature_ = Feature::none;
-  }
-  if ((rose & bit(TimerId::banktocredits)) != 0) ++tally_.transfers;
+  line_made();
 }
 
-void PlayObserver::after_input(const Machine& m, const MachineGlance& before,
-                               const PlayerInput& input) {
-  const uint32_t now = m.timers.enabled_mask();
-  const uint32_t rose = now & ~before.timers;
-  // A stake sets the reels turning at once; a free spin first pauses.
-  if ((rose & bit(TimerId::reelspin1)) != 0) begin_game(m, before);
-  if ((rose & bit(TimerId::start_spin_in)) != 0) {
-    ++tally_.like_it_spins;
-    like_it_pending_ = true;
-    if (before.hold_enabled == -1) ++tally_.holds_offered;
-  }
-  if (input.kind == PlayerInput::Kind::menu && input.command == MenuCommand::newgame) {
-    ++tally_.new_games;
-  }
-  if (m.state.pair_holds == 3 && before.pair_holds != 3) ++tally_.let_em_spin;
-  look_for_advice(m);
-  after_event(m, before.timers);
+void PlayObserver::payout_step(float amount) {
+  const int64_t paid = pence(amount);
+  game_paid_pence_ += paid;
+  tally_.paid_pence += paid;
 }
 
-void PlayObserver::after_tick(const Machine& m, uint32_t timers_before, float bank_before,
-                              TimerId tick) {
-  // Only a payout tick moves money into the bank.
-  if (tick == TimerId::newbonuswin && m.state.bank > bank_before) {
-    const int64_t paid = pence(static_cast<double>(m.state.bank - bank_before));
-    game_paid_pence_ += paid;
-    tally_.paid_pence += paid;
+void PlayObserver::repeat_decided(RepeatFeature feature, bool taken) {
+  RepeatTally& repeats =
+      feature == RepeatFeature::jackpot ? tally_.jackpot_repeats : tally_.streak_repeats;
+  ++(taken ? repeats.yes : repeats.no);
+  if (feature == RepeatFeature::streak && !taken) {
+    tally_.streaks[streak_kind_].total_pence += streak_total_pence_;
   }
-  after_event(m, timers_before);
 }
 
-void PlayObserver::finish(const Machine& m) {
+void PlayObserver::transfer_step(int step, float /*amount*/) {
+  if (step == 1) ++tally_.transfers;
+}
+
+void PlayObserver::finish() {
   close_game();
-  add_point(tally_.games, glance(m));
-  if (first_game_ms_ >= 0) tally_.play_ms = m.timers.now() - first_game_ms_;
+  add_point(tally_.games, books());
+  if (first_game_ms_ >= 0) tally_.play_ms = m_.timers.now() - first_game_ms_;
 }
 
 }  // namespace zorvane::sim

@@ -2,68 +2,66 @@
 
 #include <cstdint>
 
-#include "core/timers.h"
+#include "core/game_events.h"
 #include "sim/play/play_tally.h"
 #include "sim/play/work_units.h"
-
-namespace zorvane {
-struct Machine;
-}
 
 namespace zorvane::sim {
 
 struct PlayerInput;
 
-// The few values whose change tells what an input or a tick did.
-struct MachineGlance {
-  uint32_t timers = 0;
-  float bank = 0;
-  float drift = 0;
-  float streak_pot = 0;
-  float actual_percent = 0;
-  int16_t hold_enabled = 0;
-  int16_t pair_holds = 0;
-  int held = 0;
-};
-
-MachineGlance glance(const Machine& m);
-
-// Keeps the books of a run by looking at the machine before and after every
-// input and every tick: a game is a press of start that takes a stake, a
-// prize is the ladder announcement starting, money paid is what the payout
-// moves into the bank.
-class PlayObserver {
+// Keeps the books of a run from what the machine tells of its games: the
+// stakes, prizes, payout steps, features and free spins as they happen.
+class PlayObserver final : public GameEvents {
  public:
-  PlayObserver(PlayTally& tally, const UnitPlan& plan) : tally_(tally), plan_(plan) {}
+  PlayObserver(const Machine& m, PlayTally& tally, const UnitPlan& plan)
+      : m_(m), tally_(tally), plan_(plan) {}
 
-  void after_input(const Machine& m, const MachineGlance& before, const PlayerInput& input);
-  // A tick needs less: which timers ran before it, and the bank.
-  void after_tick(const Machine& m, uint32_t timers_before, float bank_before, TimerId tick);
+  // Called before every input: a game that the input starts is charted with
+  // the books as they stood before it.
+  void before_input(const PlayerInput& input);
   // Closes the last game and the books.
-  void finish(const Machine& m);
+  void finish();
+
+  void game_started(float stake, HoldUse holds) override;
+  void free_spin_awarded(FreeSpinAward award) override;
+  void free_spin_started(HoldUse holds) override;
+  void nudges_awarded(NudgeKind kind, int nudges) override;
+  void streak_started(StreakKind kind) override;
+  void prize_announced(const Prize& prize) override;
+  void payout_step(float amount) override;
+  void repeat_decided(RepeatFeature feature, bool taken) override;
+  void transfer_step(int step, float amount) override;
 
  private:
-  enum class Feature : uint8_t { none, jackpot, streak };
+  // The machine's own books, as a chart point shows them.
+  struct Books {
+    float drift = 0;
+    float streak_pot = 0;
+    float actual_percent = 0;
+  };
 
-  void after_event(const Machine& m, uint32_t timers_before);
-  void look_for_advice(const Machine& m);
-  void begin_game(const Machine& m, const MachineGlance& before);
+  Books books() const;
   void close_game();
-  void add_point(int64_t games, const MachineGlance& at);
-  void prize_announced(const Machine& m);
+  void add_point(int64_t games, const Books& at);
+  // A prize or a streak: what a free spin or a nudge was played for.
+  void line_made();
 
+  const Machine& m_;
   PlayTally& tally_;
   UnitPlan plan_;
+  Books books_before_input_;
+  int64_t game_staked_pence_ = 0;
   int64_t game_paid_pence_ = 0;
   int64_t batch_games_ = 0;
+  int64_t batch_staked_pence_ = 0;
   int64_t batch_paid_pence_ = 0;
   int64_t first_game_ms_ = -1;
   bool like_it_pending_ = false;
-  Feature feature_ = Feature::none;
+  bool nudging_ = false;
   std::size_t streak_kind_ = 0;
   int64_t streak_total_pence_ = 0;
   std::size_t nudge_kind_ = 0;
-  bool dont_hold_ = false;
 };
 
 }  // namespace zorvane::sim

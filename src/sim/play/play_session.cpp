@@ -66,13 +66,14 @@ PlayTally play_unit(const UnitPlan& plan, const PlaySetup& setup, std::atomic<in
   if (setup.check_invariants) check.emplace(plan, m);
 
   PlayTally tally;
-  PlayObserver observer(tally, plan);
+  PlayObserver observer(m, tally, plan);
+  m.events = &observer;
   int64_t last_game_ms = m.timers.now();
   int64_t reported = 0;
   for (;;) {
     for (int i = 0; i < kMostInputsAtOnce; ++i) {
       if (tally.games == plan.games && played_out(m)) {
-        observer.finish(m);
+        observer.finish();
         tally.messages = outputs.messages;
         tally.questions = outputs.questions;
         tally.bad_holds = outputs.bad_holds;
@@ -83,12 +84,11 @@ PlayTally play_unit(const UnitPlan& plan, const PlaySetup& setup, std::atomic<in
       const std::optional<PlayerInput> input = bot->next_input(m);
       if (!input) break;
       if (watch.before_input) watch.before_input(m, *input);
-      const MachineGlance before = glance(m);
+      observer.before_input(*input);
       const int64_t games = tally.games;
       apply(m, *input);
       if (check) check->after_input(m, *input);
       if (watch.after_input) watch.after_input(m, *input);
-      observer.after_input(m, before, *input);
       if (tally.games != games) {
         last_game_ms = m.timers.now();
         if (tally.games > plan.games) stuck(plan, m, "played more games than it was given");
@@ -102,13 +102,10 @@ PlayTally play_unit(const UnitPlan& plan, const PlaySetup& setup, std::atomic<in
       reported = tally.games;
     }
     // Straight on to the next due tick: nothing happens in between.
-    const uint32_t timers_before = m.timers.enabled_mask();
-    const float bank_before = m.state.bank;
     const std::optional<TimerId> due = m.timers.take_due(m.timers.now() + kLongestWaitMs);
     if (!due) stuck(plan, m, "has no timer running");
     if (TimerHandler handler = timer_handler(*due)) handler(m);
     if (check) check->after_tick(m, *due);
-    observer.after_tick(m, timers_before, bank_before, *due);
   }
 }
 

@@ -1,0 +1,31 @@
+#include "core/game_events.h"
+
+#include "features/holds.h"
+#include "money/cash_ladder.h"
+
+namespace zorvane {
+
+HoldUse hold_use(const Machine& m) {
+  return {m.state.hold_enabled == -1, held_count(m)};
+}
+
+int ladder_rung(float prize) {
+  for (std::size_t i = 0; i < kLadder.size(); ++i) {
+    if (kLadder[i].prize == prize) return static_cast<int>(i) + 1;
+  }
+  return 0;
+}
+
+StreakKind streak_kind_named(const QString& kind) {
+  if (kind == QLatin1String("red")) return StreakKind::red;
+  if (kind == QLatin1String("blue")) return StreakKind::blue;
+  return StreakKind::mixed;
+}
+
+void announce_nudges_awarded(Machine& m) {
+  const int mode = m.state.nudge_mode;
+  if (m.events == nullptr || mode < 1 || mode > 3) return;
+  m.events->nudges_awarded(static_cast<NudgeKind>(mode - 1), m.state.nudges);
+}
+
+}  // namespace zorvane

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "core/game_events.h"
+#include "sim/play/play_observer.h"
+#include "sim/play/player_input.h"
+
+namespace zorvane::sim {
+namespace {
+
+class ObserverTest : public ::testing::Test {
+ protected:
+  ObserverTest() : m(outputs, random), observer(m, tally, plan()) {}
+
+  static UnitPlan plan() {
+    UnitPlan p;
+    p.games = 10;
+    p.batch_games = 2;
+    p.path_stride = 5;
+    return p;
+  }
+
+  void game() { observer.game_started(0.25F, {}); }
+  void prize(PrizeSource source, int rung, float value) {
+    observer.prize_announced({source, rung, value});
+  }
+
+  Outputs outputs;
+  QueuedRandom random;
+  Machine m;
+  PlayTally tally;
+  PlayObserver observer;
+};
+
+TEST_F(ObserverTest, PaidPenceAndHitsComeFromThePayoutSteps) {
+  game();
+  for (int i = 0; i < 24; ++i) observer.payout_step(0.10F);
+  game();
+  game();
+  observer.payout_step(0.10F);
+  observer.finish();
+  EXPECT_EQ(tally.games, 3);
+  EXPECT_EQ(tally.staked_pence, 75);
+  EXPECT_EQ(tally.paid_pence, 250);
+  EXPECT_EQ(tally.hits, 2);
+  // One full batch of two games: 240p paid for 50p staked.
+  ASSERT_EQ(tally.batch_percents.size(), 1U);
+  EXPECT_DOUBLE_EQ(tally.batch_percents.front(), 480.0);
+}
+
+TEST_F(ObserverTest, AStreakTotalsItsPrizesWhenItsRepeatIsDeclined) {
+  observer.streak_started(StreakKind::blue);
+  prize(PrizeSource::streak, 2, 1.6F);
+  prize(PrizeSource::streak, 1, 1.0F);
+  observer.repeat_decided(RepeatFeature::streak, true);
+  EXPECT_EQ(tally.streaks[1].total_pence, 0);
+  prize(PrizeSource::streak, 3, 2.0F);
+  observer.repeat_decided(RepeatFeature::streak, false);
+
+  EXPECT_EQ(tally.streaks[1].streaks, 1);
+  EXPECT_EQ(tally.streaks[1].spins, 3);
+  EXPECT_EQ(tally.streaks[1].total_pence, 460);
+  EXPECT_EQ(tally.streak_repeats.yes, 1);
+  EXPECT_EQ(tally.streak_repeats.no, 1);
+  EXPECT_EQ(tally.streak_prizes[0] + tally.streak_prizes[1] + tally.streak_prizes[2], 3);
+  EXPECT_EQ(tally.line_wins[1], 0);
+}
+
+TEST_F(ObserverTest, FreeSpinsAndNudgesWinOnlyWithTheirOwnSpin) {
+  observer.free_spin_started({true, 1});
+  prize(PrizeSource::line, 3, 2.0F);
+  observer.nudges_awarded(NudgeKind::random, 3);
+  observer.streak_started(StreakKind::red);
+  EXPECT_EQ(tally.like_it_spins, 1);
+  EXPECT_EQ(tally.like_it_wins, 1);
+  EXPECT_EQ(tally.holds_offered, 1);
+  EXPECT_EQ(tally.holds_taken, 0);
+  EXPECT_EQ(tally.nudges[1].awards, 1);
+  EXPECT_EQ(tally.nudges[1].nudges, 3);
+  EXPECT_EQ(tally.nudges[1].wins, 1);
+
+  // A free spin or nudges that came to nothing win nothing with the next
+  // game's prize.
+  observer.free_spin_started({});
+  observer.nudges_awarded(NudgeKind::plain, 2);
+  observer.game_started(0.25F, {true, 2});
+  prize(PrizeSource::line, 1, 1.0F);
+  EXPECT_EQ(tally.like_it_wins, 1);
+  EXPECT_EQ(tally.nudges[0].wins, 0);
+  EXPECT_EQ(tally.holds_offered, 2);
+  EXPECT_EQ(tally.holds_taken, 1);
+}
+
+TEST_F(ObserverTest, ATransferIsCountedOnceWhateverItsSteps) {
+  for (int step = 1; step <= 4; ++step) observer.transfer_step(step, 0.25F);
+  observer.transfer_step(1, 0.25F);
+  EXPECT_EQ(tally.transfers, 2);
+}
+
+TEST_F(ObserverTest, TheChartStartsWithTheBooksBeforeTheFirstStake) {
+  m.state.drift = 3;
+  m.state.actual_percent = 81;
+  observer.before_input(PlayerInput::click_on(Control::start));
+  m.state.drift = 3.16F;
+  m.state.actual_percent = 82;
+  game();
+  ASSERT_EQ(tally.path.size(), 1U);
+  EXPECT_EQ(tally.path.front().games, 0);
+  EXPECT_DOUBLE_EQ(tally.path.front().drift, 3.0);
+  EXPECT_DOUBLE_EQ(tally.path.front().actual_percent, 81.0);
+}
+
+}  // namespace
+}  // namespace zorvane::sim
