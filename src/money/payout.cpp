@@ -38,6 +38,9 @@ QString you_have_won() {
   return QStringLiteral("     YOU'VE WON ");
 }
 
+// Each tick of a payout moves ten pence from the machine to the bank.
+constexpr float kPayoutStep = 0.10F;
+
 // Slide positions of steps 65 to 72; the gap narrows towards the bank.
 constexpr int kSlideGaps[] = {11, 10, 9, 8, 7, 6, 5, 3};
 
@@ -61,16 +64,16 @@ void transfer_tick(Machine& m) {
   MachineState& s = m.state;
   s.bonus_amount = 0;
   play_sound(m, QStringLiteral("win2bank.wav"));
-  s.win_amount -= 0.10F;
+  s.win_amount -= kPayoutStep;
   if (s.drift <= 0.1F && s.streak_pot > 0) {
-    s.streak_pot -= 0.10F;
+    s.streak_pot -= kPayoutStep;
   } else {
-    s.drift -= 0.10F;
+    s.drift -= kPayoutStep;
   }
-  s.bank += 0.10F;
-  announce_payout_step(m, 0.10F);
-  s.hopper -= 0.10F;
-  s.money_out += 0.10F;
+  s.bank += kPayoutStep;
+  announce_payout_step(m, kPayoutStep);
+  s.hopper -= kPayoutStep;
+  s.money_out += kPayoutStep;
   update_actual_percent(m);
   if (s.win_amount < 0) s.win_amount = 0;
   show_slide(m, 2);

@@ -50,8 +50,9 @@ void banktocredits_Timer(Machine& m) {
     // The 10p payout steps can leave the bank a few millionths short of
     // whole pounds; the last step takes only what is left, so the bank
     // never goes below zero.
-    announce_transfer_step(m, s.transfer_step, std::min(kTransferStep, s.bank));
-    s.bank -= std::min(kTransferStep, s.bank);
+    const float step = std::min(kTransferStep, s.bank);
+    announce_transfer_step(m, s.transfer_step, step);
+    s.bank -= step;
     s.credits += 1;
     show_credit_line(m);
     // A request made during a spin left start to the spin, which may have

@@ -15,6 +15,9 @@ namespace zorvane {
 
 namespace {
 
+// A paid game's stake, taken into the books as it starts.
+constexpr float kStake = 0.25F;
+
 bool is_true(const QString& flag) {
   return flag == QLatin1String("true");
 }
@@ -41,7 +44,7 @@ void start_like_it_spin(Machine& m) {
 
 void start_paid_game(Machine& m) {
   MachineState& s = m.state;
-  announce_game_started(m, 0.25F);
+  announce_game_started(m, kStake);
   s.bad_hold = QStringLiteral("false");
   s.dont_hold = QStringLiteral("false");
   clear_streak_grid(m);
@@ -51,15 +54,15 @@ void start_paid_game(Machine& m) {
   // A count left fractional by jackpot repeats still buys its last game
   // when more than 0.1 is left; the game takes what is left, never more.
   s.credits = std::max(s.credits - 1, 0.0F);
-  s.money_in += 0.25F;
+  s.money_in += kStake;
   show_credit_line(m);
   s.streak_pot += 0.04F;
   s.drift += 0.16F;
   s.house_share += 0.05F;
   if (s.hopper >= 125) {
-    s.cashbox += 0.25F;
+    s.cashbox += kStake;
   } else {
-    s.hopper += 0.25F;
+    s.hopper += kStake;
   }
   m.timers.enable(TimerId::reelspin1);
 }
