@@ -41,7 +41,8 @@ screenshots:
 
 asan-test:
 	scripts/install-deps test
-	cmake -S . -B $(ASAN_BUILD) $(TEST_FLAGS) -DZORVANE_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug \
+	cmake -S . -B $(ASAN_BUILD) $(TEST_FLAGS) -DZORVANE_WERROR=ON -DZORVANE_SANITIZE=ON \
+	  -DCMAKE_BUILD_TYPE=Debug \
 	  $(CMAKE_FLAGS)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	# The MPI and Qt libraries keep buffers until exit that LeakSanitizer
