@@ -30,12 +30,27 @@ uint64_t clock_seed() {
   return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
+// --version and --help print and end the program; they need no screen, so
+// they are answered before the window's application, which does.
+void answer_text_requests(int argc, char* argv[]) {
+  if (!zorvane::ui::asks_for_text(argc, argv)) return;
+  QCoreApplication text_only(argc, argv);
+  QCommandLineParser parser;
+  zorvane::ui::add_launch_options(parser);
+  if (!parser.parse(QCoreApplication::arguments())) return;
+  if (parser.isSet(QStringLiteral("version"))) parser.showVersion();
+  if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
+    parser.showHelp();
+  }
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  QCoreApplication::setApplicationName(QStringLiteral("zorvane"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(ZORVANE_VERSION));
+  answer_text_requests(argc, argv);
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("zorvane"));
-  QApplication::setApplicationVersion(QStringLiteral(ZORVANE_VERSION));
   // Lets a Wayland desktop match the window to the installed desktop entry.
   QApplication::setDesktopFileName(QStringLiteral(ZORVANE_APP_ID));
   // The program ends when the machine says so, never because a window went.

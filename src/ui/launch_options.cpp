@@ -20,6 +20,16 @@ bool is_known_locale(const QString& name) {
 
 }  // namespace
 
+bool asks_for_text(int argc, const char* const* argv) {
+  for (int i = 1; i < argc; ++i) {
+    const QLatin1String arg(argv[i]);
+    for (const char* text : {"--version", "-v", "--help", "-h", "--help-all", "-?"}) {
+      if (arg == QLatin1String(text)) return true;
+    }
+  }
+  return false;
+}
+
 void add_launch_options(QCommandLineParser& parser) {
   parser.setApplicationDescription(QStringLiteral("Zorvane, a pub fruit machine."));
   parser.addHelpOption();

@@ -16,6 +16,10 @@ struct LaunchOptions {
   QString trace_path;
 };
 
+// Whether the command line asks for --version or --help, which a terminal
+// without a screen must still answer.
+bool asks_for_text(int argc, const char* const* argv);
+
 // Adds --data-dir, --seed, --locale, --trace, --help and --version.
 void add_launch_options(QCommandLineParser& parser);
 
