@@ -4,7 +4,7 @@
 
 #include "core/machine.h"
 #include "features/holds.h"
-#include "money/cash_ladder.h"
+#include "money/pay_table.h"
 #include "sim/play/player_input.h"
 
 namespace zorvane::sim {
@@ -76,14 +76,14 @@ void PlayObserver::begin_game(const Machine& m, const MachineGlance& before) {
 
 void PlayObserver::prize_announced(const Machine& m) {
   const MachineState& s = m.state;
-  std::size_t rung = 0;
-  while (rung < kLadder.size() && kLadder[rung].prize != s.last_win) ++rung;
+  const int rung = ladder_rung_of(s.last_win);
   const bool streak_spin = s.win_kind == QLatin1String("winstreak");
-  if (rung < kLadder.size()) {
+  if (rung != 0) {
+    const auto entry = static_cast<std::size_t>(rung - 1);
     if (streak_spin) {
-      ++tally_.streak_prizes[rung];
+      ++tally_.streak_prizes[entry];
     } else {
-      ++tally_.line_wins[rung];
+      ++tally_.line_wins[entry];
     }
   }
   if (streak_spin) {
