@@ -7,19 +7,11 @@
 #include "money/credit_line.h"
 #include "presentation/display.h"
 #include "reels/reel_strip.h"
+#include "reels/spin_frames.h"
 
 namespace zorvane {
 
 namespace {
-
-// Each reel runs through the frames 1, 4, 3, 2, one frame behind the reel
-// on its left, so the three look as if they spin out of step.
-constexpr std::array<std::array<Image, 3>, 4> kSpinFrames{{
-    {Image::effect1, Image::effect2, Image::effect3},
-    {Image::effect4, Image::effect1, Image::effect2},
-    {Image::effect3, Image::effect4, Image::effect1},
-    {Image::effect2, Image::effect3, Image::effect4},
-}};
 
 constexpr int kFirstSpinFrom = 10;
 constexpr int kFirstSpinTo = 25;
@@ -32,8 +24,10 @@ void show_frames(Machine& m, const std::array<Image, 3>& frames) {
   }
 }
 
+// The boot show turns all three reels with the frames of a spin, counting
+// its steps from the first of the run.
 void show_spin_frame(Machine& m, int step, int first) {
-  show_frames(m, kSpinFrames[static_cast<std::size_t>((step - first) % 4)]);
+  show_spin_frames(m, 1, step - first + 1, false);
 }
 
 void show_text(Machine& m, const QString& text) {

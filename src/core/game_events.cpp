@@ -1,7 +1,7 @@
 #include "core/game_events.h"
 
 #include "features/holds.h"
-#include "money/cash_ladder.h"
+#include "money/pay_table.h"
 
 namespace zorvane {
 
@@ -9,11 +9,8 @@ HoldUse hold_use(const Machine& m) {
   return {m.state.hold_enabled == -1, held_count(m)};
 }
 
-int ladder_rung(float prize) {
-  for (std::size_t i = 0; i < kLadder.size(); ++i) {
-    if (kLadder[i].prize == prize) return static_cast<int>(i) + 1;
-  }
-  return 0;
+void announce_prize(Machine& m, PrizeSource source, float value) {
+  if (m.events) m.events->prize_announced({source, ladder_rung_of(value), value});
 }
 
 StreakKind streak_kind_named(const QString& kind) {

@@ -59,7 +59,6 @@ class GameEvents {
 // What the machine holds when it tells of these; only gathered for a
 // listener.
 HoldUse hold_use(const Machine& m);
-int ladder_rung(float prize);
 StreakKind streak_kind_named(const QString& kind);
 
 // The procedures announce through these, one line each, at the point where
@@ -78,9 +77,8 @@ void announce_nudges_awarded(Machine& m);
 inline void announce_streak_started(Machine& m, const QString& kind) {
   if (m.events) m.events->streak_started(streak_kind_named(kind));
 }
-inline void announce_prize(Machine& m, PrizeSource source, float value) {
-  if (m.events) m.events->prize_announced({source, ladder_rung(value), value});
-}
+// The prize's ladder position is looked up only for a listener.
+void announce_prize(Machine& m, PrizeSource source, float value);
 inline void announce_payout_step(Machine& m, float amount) {
   if (m.events) m.events->payout_step(amount);
 }

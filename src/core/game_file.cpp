@@ -3,6 +3,7 @@
 #include <array>
 #include <variant>
 
+#include "core/fresh_books.h"
 #include "core/machine.h"
 #include "core/storage.h"
 
@@ -71,9 +72,9 @@ struct LineReader {
 
 GameData fresh_game_data() {
   GameData data;
-  data.money_in = 100;
-  data.money_out = 80;
-  data.hopper = 125;
+  data.money_in = kFreshBooks.money_in;
+  data.money_out = kFreshBooks.money_out;
+  data.hopper = kFreshBooks.hopper;
   data.reel_pos1 = 1;
   data.reel_pos2 = 5;
   data.reel_pos3 = 12;

@@ -36,11 +36,8 @@ class Outputs {
   // After every refresh, with the padded text and all 26 cells.
   virtual void display_refreshed(const QString& /*text*/,
                                  const std::array<Image, kDisplayCells>& /*cells*/) {}
-  // `file` is the bare cue name, `path` where it lies.
-  virtual void play_sound(const QString& /*file*/, const QString& /*path*/) {}
-  // Outputs that play nothing say so, and the path comes empty: a long run
-  // asks for a cue on most ticks.
-  virtual bool wants_sound_paths() const { return true; }
+  // A cue of the `sounds` folder, by its file name.
+  virtual void play_sound(const QString& /*file*/) {}
 
   // A message box with an OK button; the machine goes on once it is read.
   virtual void message(MessageKind /*kind*/, const QString& /*caption*/, const QString& /*text*/) {}

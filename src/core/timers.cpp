@@ -28,14 +28,8 @@ void Scheduler::enable(TimerId id) {
   s.due = now_ + s.interval_ms;
 }
 
-void Scheduler::disable(TimerId id) { enabled_ &= ~bit(id); }
-
-void Scheduler::set_enabled(TimerId id, bool on) {
-  if (on) {
-    enable(id);
-  } else {
-    disable(id);
-  }
+void Scheduler::disable(TimerId id) {
+  enabled_ &= ~bit(id);
 }
 
 void Scheduler::set_interval(TimerId id, int ms) {

@@ -81,8 +81,12 @@ inline constexpr std::array<TimerSpec, kTimerCount> kTimerTable{{
     {TimerId::percentagetimer, "percentagetimer", 500, false},
 }};
 
-constexpr std::size_t index_of(TimerId id) { return static_cast<std::size_t>(id); }
-constexpr std::string_view timer_name(TimerId id) { return kTimerTable[index_of(id)].name; }
+constexpr std::size_t index_of(TimerId id) {
+  return static_cast<std::size_t>(id);
+}
+constexpr std::string_view timer_name(TimerId id) {
+  return kTimerTable[index_of(id)].name;
+}
 std::optional<TimerId> timer_by_name(std::string_view name);
 
 // The one clock of the machine: virtual milliseconds, owned here and nowhere
@@ -97,7 +101,6 @@ class Scheduler {
   void enable(TimerId id);
   // Immediate, also from inside the timer's own handler.
   void disable(TimerId id);
-  void set_enabled(TimerId id, bool on);
   bool is_enabled(TimerId id) const { return ((enabled_ >> index_of(id)) & 1U) != 0; }
   // Bit n is set while the timer of table entry n runs.
   uint32_t enabled_mask() const { return enabled_; }

@@ -74,6 +74,18 @@ void end_nudge_phase(Machine& m) {
   }
 }
 
+// The three nudges differ only in the reel they move.
+void move_reel_down(Machine& m, int reel) {
+  int16_t& position = reel_pos(m, reel);
+  --position;
+  if (position == 0) position = 16;
+  show_reel(m, reel);
+  clear_streak_grid(m);
+  light_streak_grid(m);
+  --m.state.nudges;
+  evaluate_win(m);
+}
+
 }  // namespace
 
 void award_nudges(Machine& m) {
@@ -164,25 +176,24 @@ void nudgetimer_Timer(Machine& m) {
   if (s.nudges == 0) end_nudge_phase(m);
 }
 
-void nudge_reel(Machine& m, int reel) {
-  int16_t& position = reel_pos(m, reel);
-  --position;
-  if (position == 0) position = 16;
-  show_reel(m, reel);
-  clear_streak_grid(m);
-  light_streak_grid(m);
-  --m.state.nudges;
-  evaluate_win(m);
-}
-
 void nudge_reel1(Machine& m) {
-  nudge_reel(m, 1);
+  move_reel_down(m, 1);
 }
 void nudge_reel2(Machine& m) {
-  nudge_reel(m, 2);
+  move_reel_down(m, 2);
 }
 void nudge_reel3(Machine& m) {
-  nudge_reel(m, 3);
+  move_reel_down(m, 3);
+}
+
+void nudge_reel(Machine& m, int reel) {
+  if (reel == 1) {
+    nudge_reel1(m);
+  } else if (reel == 2) {
+    nudge_reel2(m);
+  } else {
+    nudge_reel3(m);
+  }
 }
 
 }  // namespace zorvane

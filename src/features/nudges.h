@@ -17,6 +17,7 @@ void nudgetimer_Timer(Machine& m);
 void nudge_reel1(Machine& m);
 void nudge_reel2(Machine& m);
 void nudge_reel3(Machine& m);
+// The nudge of reel 1, 2 or 3.
 void nudge_reel(Machine& m, int reel);
 
 }  // namespace zorvane

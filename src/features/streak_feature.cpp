@@ -5,6 +5,7 @@
 
 #include "core/machine.h"
 #include "features/streak_grid.h"
+#include "money/pay_table.h"
 #include "presentation/display.h"
 #include "presentation/sound.h"
 
@@ -127,10 +128,10 @@ void start_winstreak_Timer(Machine& m) {
 void begin_streak_spin(Machine& m) {
   MachineState& s = m.state;
   set_enabled(m, Control::start, false);
-  const int highest = s.streak_kind == QLatin1String("red")    ? 11
-                      : s.streak_kind == QLatin1String("blue") ? 8
-                                                               : 5;
-  s.streak_pick = static_cast<int16_t>(m.random.draw(highest));
+  // A streak of no known colour draws as a mixed one.
+  const StreakPrizes* streak = streak_prizes(s.streak_kind);
+  if (streak == nullptr) streak = streak_prizes(std::string_view("mixed"));
+  s.streak_pick = static_cast<int16_t>(m.random.draw(streak->highest_rung));
   m.timers.enable(TimerId::spinreel1);
 }
 

@@ -39,11 +39,10 @@ const char* winner_frame(int step) {
 }
 
 void flash_prize_lamp(Machine& m) {
-  for (const LadderRung& rung : kLadder) {
-    if (rung.prize != m.state.last_win) continue;
-    show(m, rung.lamp, shows(m, rung.lamp, rung.light) ? rung.dark : rung.light);
-    return;
-  }
+  const int position = ladder_rung_of(m.state.last_win);
+  if (position == 0) return;
+  const LadderRung& rung = kLadder[static_cast<std::size_t>(position - 1)];
+  show(m, rung.lamp, shows(m, rung.lamp, rung.light) ? rung.dark : rung.light);
 }
 
 void finish_announcement(Machine& m) {

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "core/game_events.h"
 #include "core/machine.h"
 #include "features/streak_grid.h"
 #include "money/credit_line.h"
+#include "money/pay_table.h"
 #include "presentation/display.h"
 #include "presentation/sound.h"
 
@@ -24,14 +24,6 @@ void put(Machine& m, const QString& text) {
   refresh_display(m);
 }
 
-// The highest streak total for which the repeat still lands on YES.
-std::optional<float> streak_limit(const QString& kind) {
-  if (kind == QLatin1String("mixed")) return 7.0F;
-  if (kind == QLatin1String("blue")) return 12.0F;
-  if (kind == QLatin1String("red")) return 20.0F;
-  return std::nullopt;
-}
-
 struct Ending {
   bool now = false;
   const char* sound = nullptr;
@@ -41,10 +33,11 @@ Ending decide(const Machine& m) {
   const MachineState& s = m.state;
   const int16_t choice = s.repeat_choice;
   if (s.win_kind == QLatin1String("winstreak")) {
-    const std::optional<float> limit = streak_limit(s.streak_kind);
-    if (!limit) return {};
-    if (s.streak_total >= 0 && s.streak_total <= *limit) return {choice == 2, "win.wav"};
-    if (s.streak_total > *limit) return {choice == 1, "norepeat.wav"};
+    const StreakPrizes* streak = streak_prizes(s.streak_kind);
+    if (streak == nullptr) return {};
+    const float limit = pounds(streak->limit_pence);
+    if (s.streak_total >= 0 && s.streak_total <= limit) return {choice == 2, "win.wav"};
+    if (s.streak_total > limit) return {choice == 1, "norepeat.wav"};
     return {};
   }
   if (s.win_kind == QLatin1String("jackpot")) {

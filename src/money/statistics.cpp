@@ -1,5 +1,6 @@
 #include "money/statistics.h"
 
+#include "core/fresh_books.h"
 #include "core/machine.h"
 #include "core/number_text.h"
 #include "money/actual_percent.h"
@@ -74,10 +75,10 @@ void statistics_reset(Machine& m) {
   if (!m.out.ask(QStringLiteral("Reset Machine Statistics"), QStringLiteral("Are you sure?")))
     return;
   MachineState& s = m.state;
-  s.money_in = 100;
-  s.money_out = 80;
+  s.money_in = kFreshBooks.money_in;
+  s.money_out = kFreshBooks.money_out;
   s.cashbox = 0;
-  s.hopper = 125;
+  s.hopper = kFreshBooks.hopper;
   s.drift = 0;
   s.streak_pot = 0;
 }

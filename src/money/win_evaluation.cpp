@@ -1,10 +1,12 @@
 #include "money/win_evaluation.h"
 
-#include <array>
+#include <span>
+#include <string_view>
 
 #include "core/game_events.h"
 #include "core/machine.h"
 #include "money/cash_ladder.h"
+#include "money/pay_table.h"
 #include "presentation/display.h"
 #include "presentation/sound.h"
 
@@ -12,34 +14,16 @@ namespace zorvane {
 
 namespace {
 
-struct LinePrize {
-  const char* symbol;
-  float prize;
-};
+bool in_family(const QString& symbol, std::span<const std::string_view> family) {
+  for (std::string_view name : family) {
+    if (symbol == latin1(name)) return true;
+  }
+  return false;
+}
 
-// Three of a kind, tested in this order.
-constexpr std::array<LinePrize, 9> kThreeOfAKind{{
-    {"cherry", 2.0F},
-    {"bell", 25.0F},
-    {"rseven", 15.0F},
-    {"bseven", 10.0F},
-    {"pound", 1.0F},
-    {"melon", 3.0F},
-    {"gbar", 4.0F},
-    {"ybar", 5.0F},
-    {"rbar", 7.0F},
-}};
-constexpr float kMixedSevens = 1.6F;
-constexpr float kMixedBars = 2.4F;
-
-bool all_of(const MachineState& s, std::initializer_list<const char*> family) {
-  const auto in_family = [&](const QString& symbol) {
-    for (const char* name : family) {
-      if (symbol == QLatin1String(name)) return true;
-    }
-    return false;
-  };
-  return in_family(s.line_symbol1) && in_family(s.line_symbol2) && in_family(s.line_symbol3);
+bool all_of(const MachineState& s, std::span<const std::string_view> family) {
+  return in_family(s.line_symbol1, family) && in_family(s.line_symbol2, family) &&
+         in_family(s.line_symbol3, family);
 }
 
 bool three_alike(const MachineState& s) {
@@ -68,15 +52,16 @@ void start_streak(Machine& m, const char* kind, const char* title) {
 
 void evaluate_win(Machine& m) {
   MachineState& s = m.state;
-  for (const LinePrize& p : kThreeOfAKind) {
-    if (s.line_symbol1 == QLatin1String(p.symbol) && three_alike(s)) {
-      s.win_amount = p.prize;
-      if (p.prize == 25.0F) s.win_kind = QStringLiteral("jackpot");
+  for (const ThreeOfAKind& line : kThreeOfAKind) {
+    if (s.line_symbol1 == latin1(line.symbol) && three_alike(s)) {
+      s.win_amount = ladder_prize(line.rung);
+      if (line.rung == kJackpotRung) s.win_kind = QStringLiteral("jackpot");
       break;
     }
   }
-  if (!three_alike(s) && all_of(s, {"rseven", "bseven"})) s.win_amount = kMixedSevens;
-  if (!three_alike(s) && all_of(s, {"gbar", "ybar", "rbar"})) s.win_amount = kMixedBars;
+  for (const MixedLine& line : kMixedLines) {
+    if (!three_alike(s) && all_of(s, line.family)) s.win_amount = ladder_prize(line.rung);
+  }
 
   const QString& l1 = s.streak_lamp1;
   const QString& l2 = s.streak_lamp2;

@@ -20,23 +20,20 @@ struct KeyRow {
   void (*action)(Machine&);
 };
 
-// Codes as the keyboard reports them: 97 to 99 are the keypad's 1 to 3,
-// 96 its 0; 192 and 223 are the apostrophe key and the key left of 1 on a
-// British keyboard.
+// Codes as the keyboard reports them: the characters '1' to '3', 'C' and
+// '0', and the keys named in the header.
 constexpr std::array<KeyRow, 5> kKeyTable{{
-    {{97, 49, -1}, Control::hold1, &press_hold1},
-    {{98, 50, -1}, Control::hold2, &press_hold2},
-    {{99, 51, -1}, Control::hold3, &press_hold3},
-    {{67, 192, 223}, Control::cancelbutton, &cancel_holds},
-    {{48, 96, -1}, Control::transfer, &transfer_to_credits},
+    {{kKeypadZero + 1, '1', -1}, Control::hold1, &press_hold1},
+    {{kKeypadZero + 2, '2', -1}, Control::hold2, &press_hold2},
+    {{kKeypadZero + 3, '3', -1}, Control::hold3, &press_hold3},
+    {{'C', kApostropheKey, kKeyLeftOfOne}, Control::cancelbutton, &cancel_holds},
+    {{'0', kKeypadZero, -1}, Control::transfer, &transfer_to_credits},
 }};
-
-constexpr int kSpace = 32;
 
 }  // namespace
 
 void Form_KeyDown(Machine& m, int key_code) {
-  if (key_code == kSpace) {
+  if (key_code == kSpaceKey) {
     // One press may do both: the stop test sees what the start left.
     if (is_enabled(m, Control::start)) press_start(m);
     if (is_enabled(m, Control::stopper)) press_stop(m);

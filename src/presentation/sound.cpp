@@ -6,11 +6,7 @@ namespace zorvane {
 
 void play_sound(Machine& m, const QString& file) {
   if (m.state.sound_setting != QLatin1String("on")) return;
-  if (!m.out.wants_sound_paths()) {
-    m.out.play_sound(file, QString());
-    return;
-  }
-  m.out.play_sound(file, m.config.program_dir + QLatin1String("/sounds/") + file);
+  m.out.play_sound(file);
 }
 
 QString reel_stop_sound(int reel) {

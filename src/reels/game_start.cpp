@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/fresh_books.h"
 #include "core/game_events.h"
 #include "core/machine.h"
 #include "features/holds.h"
@@ -59,7 +60,7 @@ void start_paid_game(Machine& m) {
   s.streak_pot += 0.04F;
   s.drift += 0.16F;
   s.house_share += 0.05F;
-  if (s.hopper >= 125) {
+  if (s.hopper >= kHopperFull) {
     s.cashbox += kStake;
   } else {
     s.hopper += kStake;

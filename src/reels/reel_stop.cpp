@@ -77,6 +77,21 @@ void stop_reel3_on_a_blank(Machine& m) {
   }
 }
 
+void show_symbol_picture(Machine& m, int reel) {
+  const QString& symbol = line_symbol(m, reel);
+  for (const SymbolPicture& p : kSymbolPictures) {
+    if (symbol == QLatin1String(p.symbol)) {
+      show(m, reel_control(reel), p.picture);
+      return;
+    }
+  }
+}
+
+// After DONT HOLD ANY the I LIKE IT spin turns every reel, one after another.
+bool all_reels_turn(const Machine& m) {
+  return m.state.dont_hold == QLatin1String("true");
+}
+
 }  // namespace
 
 void stop_reel1(Machine& m) {
@@ -166,34 +181,38 @@ void end_of_spin(Machine& m) {
   }
 }
 
-void match_reel(Machine& m, int reel) {
-  const QString& symbol = line_symbol(m, reel);
-  for (const SymbolPicture& p : kSymbolPictures) {
-    if (symbol == QLatin1String(p.symbol)) {
-      show(m, reel_control(reel), p.picture);
-      break;
-    }
-  }
-  MachineState& s = m.state;
-  const bool all_turn = s.dont_hold == QLatin1String("true");
-  if (reel == 1 && all_turn) {
+void match_reel1(Machine& m) {
+  show_symbol_picture(m, 1);
+  if (all_reels_turn(m)) {
     m.timers.enable(TimerId::reelspin2);
-  } else if (reel == 2 && all_turn) {
-    m.timers.enable(TimerId::reelspin3);
   } else {
-    if (reel == 3) s.dont_hold = QStringLiteral("false");
     evaluate_win(m);
   }
 }
 
-void match_reel1(Machine& m) {
-  match_reel(m, 1);
-}
 void match_reel2(Machine& m) {
-  match_reel(m, 2);
+  show_symbol_picture(m, 2);
+  if (all_reels_turn(m)) {
+    m.timers.enable(TimerId::reelspin3);
+  } else {
+    evaluate_win(m);
+  }
 }
+
 void match_reel3(Machine& m) {
-  match_reel(m, 3);
+  show_symbol_picture(m, 3);
+  m.state.dont_hold = QStringLiteral("false");
+  evaluate_win(m);
+}
+
+void match_reel(Machine& m, int reel) {
+  if (reel == 1) {
+    match_reel1(m);
+  } else if (reel == 2) {
+    match_reel2(m);
+  } else {
+    match_reel3(m);
+  }
 }
 
 }  // namespace zorvane

@@ -17,6 +17,7 @@ void end_of_spin(Machine& m);
 void match_reel1(Machine& m);
 void match_reel2(Machine& m);
 void match_reel3(Machine& m);
+// The I LIKE IT stop of reel 1, 2 or 3.
 void match_reel(Machine& m, int reel);
 
 // A redraw loop could in principle go on forever on a contrived state;

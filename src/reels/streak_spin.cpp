@@ -5,6 +5,7 @@
 #include "core/game_events.h"
 #include "core/machine.h"
 #include "money/cash_ladder.h"
+#include "money/pay_table.h"
 #include "presentation/sound.h"
 #include "reels/reel_strip.h"
 #include "reels/spin_frames.h"
@@ -13,47 +14,23 @@ namespace zorvane {
 
 namespace {
 
-struct ReelFace {
-  Image picture;
-  const char* symbol;
-};
-
-struct StreakLine {
-  std::array<ReelFace, 3> reels;
-  float prize;
-};
-
-// The winning line for each ladder position, 1 to 11.
-constexpr std::array<StreakLine, 11> kStreakLines{{
-    {{{{Image::mps, "pound"}, {Image::mps, "pound"}, {Image::mps, "pound"}}}, 1.0F},
-    {{{{Image::msp, "rseven"}, {Image::psb, "bseven"}, {Image::msp, "rseven"}}}, 1.6F},
-    {{{{Image::pcb, "cherry"}, {Image::pcb, "cherry"}, {Image::pcb, "cherry"}}}, 2.0F},
-    {{{{Image::pbs, "gbar"}, {Image::sbc, "ybar"}, {Image::psc, "rbar"}}}, 2.4F},
-    {{{{Image::cmp, "melon"}, {Image::cmp, "melon"}, {Image::cmp, "melon"}}}, 3.0F},
-    {{{{Image::pbs, "gbar"}, {Image::pbs, "gbar"}, {Image::pbs, "gbar"}}}, 4.0F},
-    {{{{Image::sbc, "ybar"}, {Image::sbc, "ybar"}, {Image::sbc, "ybar"}}}, 5.0F},
-    {{{{Image::psc, "rbar"}, {Image::psc, "rbar"}, {Image::psc, "rbar"}}}, 7.0F},
-    {{{{Image::psb, "bseven"}, {Image::psb, "bseven"}, {Image::psb, "bseven"}}}, 10.0F},
-    {{{{Image::msp, "rseven"}, {Image::msp, "rseven"}, {Image::msp, "rseven"}}}, 15.0F},
-    {{{{Image::cbp, "bell"}, {Image::cbp, "bell"}, {Image::cbp, "bell"}}}, 25.0F},
-}};
-
 constexpr std::array<TimerId, 3> kStreakSpinTimers{TimerId::spinreel1, TimerId::spinreel2,
                                                    TimerId::spinreel3};
 
-const StreakLine* drawn_line(const Machine& m) {
+// The ladder position the streak drew, or 0 when the pick is off the ladder.
+int drawn_rung(const Machine& m) {
   const int pick = m.state.streak_pick;
-  if (pick < 1 || pick > 11) return nullptr;
-  return &kStreakLines[static_cast<std::size_t>(pick - 1)];
+  return pick >= 1 && pick <= kLadderRungs ? pick : 0;
 }
 
 // Only the picture and the win-line symbol change: the position and the
 // streak lamp stay as the reel had them.
 void show_streak_face(Machine& m, int reel) {
-  if (const StreakLine* line = drawn_line(m)) {
-    const ReelFace& face = line->reels[static_cast<std::size_t>(reel - 1)];
+  if (const int rung = drawn_rung(m); rung != 0) {
+    const StreakFace& face =
+        kStreakLines[static_cast<std::size_t>(rung - 1)][static_cast<std::size_t>(reel - 1)];
     show(m, reel_control(reel), face.picture);
-    line_symbol(m, reel) = QLatin1String(face.symbol);
+    line_symbol(m, reel) = latin1(face.symbol);
   }
 }
 
@@ -114,7 +91,7 @@ void streak_reel2(Machine& m) {
 void streak_reel3(Machine& m) {
   MachineState& s = m.state;
   show_streak_face(m, 3);
-  if (const StreakLine* line = drawn_line(m)) s.win_amount = line->prize;
+  if (const int rung = drawn_rung(m); rung != 0) s.win_amount = ladder_prize(rung);
   s.last_win = s.win_amount;
   darken_cash_lamps(m);
   s.streak_total += s.win_amount;

@@ -43,7 +43,7 @@ void TraceWriter::display_refreshed(const QString& text,
   write(e.str());
 }
 
-void TraceWriter::play_sound(const QString& file, const QString& /*path*/) {
+void TraceWriter::play_sound(const QString& file) {
   if (!tracing()) return;
   JsonObject e;
   e.add("t", now()).add("ev", "sound").add("file", file);

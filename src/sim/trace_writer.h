@@ -24,7 +24,7 @@ class TraceWriter : public Outputs {
   void enabled_changed(Control c, bool enabled) override;
   void display_refreshed(const QString& text,
                          const std::array<Image, kDisplayCells>& cells) override;
-  void play_sound(const QString& file, const QString& path) override;
+  void play_sound(const QString& file) override;
   void message(MessageKind kind, const QString& caption, const QString& text) override;
   void show_window(SideWindow window) override;
   void hide_window(SideWindow window) override;

@@ -1,14 +1,8 @@
 #include "ui/key_codes.h"
 
+#include "presentation/keyboard.h"
+
 namespace zorvane::ui {
-
-namespace {
-
-constexpr int kKeypadZero = 96;
-constexpr int kApostropheKey = 192;
-constexpr int kKeyLeftOfOne = 223;
-
-}  // namespace
 
 std::optional<int> key_code(int qt_key, Qt::KeyboardModifiers modifiers) {
   if (qt_key >= Qt::Key_0 && qt_key <= Qt::Key_9) {
@@ -20,7 +14,7 @@ std::optional<int> key_code(int qt_key, Qt::KeyboardModifiers modifiers) {
   if (qt_key >= Qt::Key_A && qt_key <= Qt::Key_Z) return qt_key;
   switch (qt_key) {
     case Qt::Key_Space:
-      return 32;
+      return kSpaceKey;
     case Qt::Key_Apostrophe:
     case Qt::Key_At:
       return kApostropheKey;

@@ -55,8 +55,8 @@ void WindowOutputs::display_refreshed(const QString& text,
   if (view_) view_->display_changed();
 }
 
-void WindowOutputs::play_sound(const QString& file, const QString& path) {
-  if (trace_) trace_->play_sound(file, path);
+void WindowOutputs::play_sound(const QString& file) {
+  if (trace_) trace_->play_sound(file);
   sounds_.play(file);
 }
 

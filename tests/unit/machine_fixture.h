@@ -19,10 +19,7 @@ class RecordingOutputs : public Outputs {
   void display_refreshed(const QString& text, const std::array<Image, kDisplayCells>&) override {
     displays << text;
   }
-  void play_sound(const QString& file, const QString& path) override {
-    sounds << file;
-    sound_paths << path;
-  }
+  void play_sound(const QString& file) override { sounds << file; }
 
   void message(MessageKind kind, const QString&, const QString& text) override {
     messages.push_back({kind, text});
@@ -35,7 +32,6 @@ class RecordingOutputs : public Outputs {
   std::vector<std::pair<Control, bool>> enables;
   QStringList displays;
   QStringList sounds;
-  QStringList sound_paths;
   std::vector<std::pair<MessageKind, QString>> messages;
   std::vector<SideWindow> windows_shown;
   int program_ends = 0;

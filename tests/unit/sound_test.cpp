@@ -22,12 +22,5 @@ TEST_F(SoundTest, PlaysOnlyWhenTheSettingIsExactlyOn) {
   EXPECT_EQ(out.sounds, (QStringList{QStringLiteral("win.wav"), QStringLiteral("ping.wav")}));
 }
 
-TEST_F(SoundTest, TheCueLiesInTheSoundsFolderBesideTheProgram) {
-  m.state.sound_setting = QStringLiteral("on");
-  play_sound(m, QStringLiteral("reelstop2.wav"));
-  ASSERT_EQ(out.sound_paths.size(), 1);
-  EXPECT_EQ(out.sound_paths.front(), QStringLiteral("/opt/zorvane/sounds/reelstop2.wav"));
-}
-
 }  // namespace
 }  // namespace zorvane

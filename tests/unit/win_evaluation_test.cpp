@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "game_fixture.h"
 #include "money/cash_ladder.h"
+#include "money/pay_table.h"
 #include "money/win_evaluation.h"
 
 namespace zorvane {
@@ -46,6 +49,20 @@ TEST_F(WinEvaluationTest, PayTable) {
       EXPECT_FLOAT_EQ(m.state.last_win, c.prize) << what;
       EXPECT_TRUE(shows(m, Control::cash11, Image::cash11dark)) << what;
     }
+  }
+}
+
+TEST_F(WinEvaluationTest, EveryStreakLineIsPaidWithItsLadderPrize) {
+  for (int rung = 1; rung <= kLadderRungs; ++rung) {
+    const StreakLine& streak = kStreakLines[static_cast<std::size_t>(rung - 1)];
+    m.timers.disable(TimerId::cash_win);
+    m.state.win_amount = 0;
+    line(std::string(streak[0].symbol).c_str(), std::string(streak[1].symbol).c_str(),
+         std::string(streak[2].symbol).c_str());
+    lamps("", "", "");
+    evaluate_win(m);
+    EXPECT_EQ(m.state.win_amount, ladder_prize(rung)) << "ladder position " << rung;
+    EXPECT_EQ(ladder_rung_of(m.state.last_win), rung) << "ladder position " << rung;
   }
 }
 

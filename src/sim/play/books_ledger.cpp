@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "core/fresh_books.h"
+
 namespace zorvane::sim {
 
 namespace {
@@ -46,7 +48,7 @@ Books stake(const Books& was) {
   at(b, Book::drift) += 0.16F;
   at(b, Book::streak_pot) += 0.04F;
   at(b, Book::house_share) += 0.05F;
-  at(b, at(was, Book::hopper) >= 125 ? Book::cashbox : Book::hopper) += 0.25F;
+  at(b, at(was, Book::hopper) >= kHopperFull ? Book::cashbox : Book::hopper) += 0.25F;
   return b;
 }
 
@@ -91,9 +93,9 @@ Books leaving(const Books& was) {
 
 Books statistics_reset(const Books& was) {
   Books b = was;
-  at(b, Book::money_in) = 100;
-  at(b, Book::money_out) = 80;
-  at(b, Book::hopper) = 125;
+  at(b, Book::money_in) = kFreshBooks.money_in;
+  at(b, Book::money_out) = kFreshBooks.money_out;
+  at(b, Book::hopper) = kFreshBooks.hopper;
   at(b, Book::cashbox) = 0;
   at(b, Book::drift) = 0;
   at(b, Book::streak_pot) = 0;

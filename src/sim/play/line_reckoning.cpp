@@ -1,37 +1,18 @@
 #include "sim/play/line_reckoning.h"
 
 #include <algorithm>
+#include <span>
 
 #include "core/machine.h"
+#include "money/pay_table.h"
 
 namespace zorvane::sim {
 
 namespace {
 
-struct Prize {
-  std::string_view symbol;
-  double pounds;
-};
-
-// Three of a kind, as the pay table lists them.
-constexpr std::array<Prize, 9> kThreeOfAKind{{
-    {"bell", 25},
-    {"rseven", 15},
-    {"bseven", 10},
-    {"rbar", 7},
-    {"ybar", 5},
-    {"gbar", 4},
-    {"melon", 3},
-    {"cherry", 2},
-    {"pound", 1},
-}};
-constexpr double kMixedBars = 2.4;
-constexpr double kMixedSevens = 1.6;
-
-// A streak runs until its total passes the limit of its colour.
-constexpr double kRedStreak = 20;
-constexpr double kBlueStreak = 12;
-constexpr double kMixedStreak = 7;
+double in_pounds(int pence) {
+  return static_cast<double>(pence) / 100.0;
+}
 
 // The names a reel can show, so a reading can point at them.
 constexpr std::array<std::string_view, 13> kNames{"bell",  "pound", "bseven", "ybar", "cherry",
@@ -40,12 +21,12 @@ constexpr std::array<std::string_view, 13> kNames{"bell",  "pound", "bseven", "y
 
 std::string_view name_of(const QString& text) {
   for (std::string_view name : kNames) {
-    if (text == QLatin1String(name.data(), static_cast<qsizetype>(name.size()))) return name;
+    if (text == latin1(name)) return name;
   }
   return kNames.back();
 }
 
-bool all_in(const LineReading& line, std::initializer_list<std::string_view> family) {
+bool all_in(const LineReading& line, std::span<const std::string_view> family) {
   return std::all_of(line.begin(), line.end(), [&](const ReelReading& r) {
     return std::find(family.begin(), family.end(), r.symbol) != family.end();
   });
@@ -74,20 +55,27 @@ double line_worth(const LineReading& line) {
     return std::all_of(line.begin(), line.end(),
                        [&](const ReelReading& r) { return r.lamp == colour; });
   };
-  if (lamps_are("red")) return kRedStreak;
-  if (lamps_are("blue")) return kBlueStreak;
-  if (std::all_of(line.begin(), line.end(), [](const ReelReading& r) { return lit(r.lamp); })) {
-    return kMixedStreak;
+  std::string_view streak;
+  if (lamps_are("red")) {
+    streak = "red";
+  } else if (lamps_are("blue")) {
+    streak = "blue";
+  } else if (std::all_of(line.begin(), line.end(),
+                         [](const ReelReading& r) { return lit(r.lamp); })) {
+    streak = "mixed";
   }
+  // A streak runs until its total passes the limit of its colour.
+  if (!streak.empty()) return in_pounds(streak_prizes(streak)->limit_pence);
   const bool three = line[0].symbol == line[1].symbol && line[1].symbol == line[2].symbol;
   if (three) {
-    for (const Prize& p : kThreeOfAKind) {
-      if (p.symbol == line[0].symbol) return p.pounds;
+    for (const ThreeOfAKind& paying : kThreeOfAKind) {
+      if (paying.symbol == line[0].symbol) return in_pounds(ladder_pence(paying.rung));
     }
     return 0;
   }
-  if (all_in(line, {"gbar", "ybar", "rbar"})) return kMixedBars;
-  if (all_in(line, {"rseven", "bseven"})) return kMixedSevens;
+  for (const MixedLine& mix : kMixedLines) {
+    if (all_in(line, mix.family)) return in_pounds(ladder_pence(mix.rung));
+  }
   return 0;
 }
 

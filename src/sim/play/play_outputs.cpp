@@ -28,12 +28,8 @@ void PlayOutputs::display_refreshed(const QString& text,
   if (listener_) listener_->display_refreshed(text, cells);
 }
 
-void PlayOutputs::play_sound(const QString& file, const QString& path) {
-  if (listener_) listener_->play_sound(file, path);
-}
-
-bool PlayOutputs::wants_sound_paths() const {
-  return listener_ != nullptr && listener_->wants_sound_paths();
+void PlayOutputs::play_sound(const QString& file) {
+  if (listener_) listener_->play_sound(file);
 }
 
 void PlayOutputs::message(MessageKind kind, const QString& caption, const QString& text) {

@@ -17,8 +17,7 @@ class PlayOutputs final : public Outputs {
   void menu_check_changed(MenuCheck item, bool checked) override;
   void display_refreshed(const QString& text,
                          const std::array<Image, kDisplayCells>& cells) override;
-  void play_sound(const QString& file, const QString& path) override;
-  bool wants_sound_paths() const override;
+  void play_sound(const QString& file) override;
   void message(MessageKind kind, const QString& caption, const QString& text) override;
   bool ask(const QString& caption, const QString& text) override;
   void show_window(SideWindow window) override;

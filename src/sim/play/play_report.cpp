@@ -4,7 +4,7 @@
 #include <cmath>
 #include <map>
 
-#include "money/cash_ladder.h"
+#include "money/pay_table.h"
 
 namespace zorvane::sim {
 
@@ -116,8 +116,7 @@ PlayReport merge_tallies(const RunDescription& run, const std::vector<PlayTally>
 }
 
 double rung_prize(std::size_t rung) {
-  // The ladder holds single-precision pounds; the prize is whole pence.
-  return std::round(static_cast<double>(kLadder[rung - 1].prize) * 100) / 100;
+  return static_cast<double>(ladder_pence(static_cast<int>(rung))) / 100.0;
 }
 
 double rung_paid(std::size_t rung) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "money/pay_table.h"
+
 namespace zorvane::sim {
 
 // Nudge awards by kind, in the order of `nudge_mode`: plain, random, skill.
@@ -39,7 +41,7 @@ struct PathPoint {
   double actual_percent = 0;
 };
 
-inline constexpr std::size_t kRungs = 11;
+inline constexpr std::size_t kRungs = kLadderPence.size();
 inline constexpr std::array<const char*, 3> kNudgeKinds{"plain", "random", "skill"};
 inline constexpr std::array<const char*, 3> kStreakKinds{"red", "blue", "mixed"};
 
