@@ -4,10 +4,10 @@
 #include <cmath>
 #include <optional>
 
-#include "core/game_events.h"
 #include "core/machine.h"
 #include "features/streak_grid.h"
 #include "money/credit_line.h"
+#include "money/game_announcements.h"
 #include "presentation/display.h"
 #include "presentation/sound.h"
 

@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "core/game_events.h"
 #include "core/machine.h"
 #include "money/cash_ladder.h"
+#include "money/game_announcements.h"
 #include "presentation/display.h"
 #include "presentation/sound.h"
 
