@@ -2,18 +2,6 @@
 
 namespace zorvane {
 
-bool run_next_tick(Machine& m, int64_t limit) {
-  const std::optional<TimerId> due = m.timers.take_due(limit);
-  if (!due) return false;
-  if (TimerHandler handler = timer_handler(*due)) handler(m);
-  return true;
-}
-
-void advance_to(Machine& m, int64_t t) {
-  while (run_next_tick(m, t)) {
-  }
-}
-
 void show(Machine& m, Control c, Image image) {
   Panel::ControlFace& face = m.panel.controls[index_of(c)];
   if (face.image == image) return;

@@ -47,17 +47,6 @@ struct Machine {
   mutable MoneyTexts money_texts;
 };
 
-using TimerHandler = void (*)(Machine&);
-// The tick handler of a timer; timers whose window has no handler here yet
-// tick without effect.
-TimerHandler timer_handler(TimerId id);
-
-// Runs the earliest tick due at or before `limit`, if any; returns whether one
-// ran. The clock ends at that tick, or at `limit` when none was due.
-bool run_next_tick(Machine& m, int64_t limit);
-// Runs every tick due up to `t` in time order and leaves the clock at `t`.
-void advance_to(Machine& m, int64_t t);
-
 // Panel changes go through these so the outputs hear of every real change.
 void show(Machine& m, Control c, Image image);
 void set_enabled(Machine& m, Control c, bool enabled);

@@ -1,10 +1,10 @@
 #include "features/hold_press.h"
 
-#include "core/game_events.h"
 #include "core/machine.h"
 #include "features/holds.h"
 #include "features/nudges.h"
 #include "money/credit_line.h"
+#include "money/game_announcements.h"
 #include "presentation/display.h"
 #include "presentation/message_animations.h"
 #include "presentation/sound.h"

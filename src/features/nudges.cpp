@@ -2,13 +2,13 @@
 
 #include <array>
 
-#include "core/game_events.h"
 #include "core/machine.h"
 #include "core/number_text.h"
 #include "features/hold_press.h"
 #include "features/holds.h"
 #include "features/streak_grid.h"
 #include "money/credit_line.h"
+#include "money/game_announcements.h"
 #include "money/win_evaluation.h"
 #include "presentation/display.h"
 #include "presentation/sound.h"

@@ -1,12 +1,12 @@
 #include "money/payout.h"
 
-#include "core/game_events.h"
 #include "core/machine.h"
 #include "core/number_text.h"
 #include "money/actual_percent.h"
 #include "money/cash_ladder.h"
 #include "money/credit_line.h"
 #include "money/currency.h"
+#include "money/game_announcements.h"
 #include "presentation/display.h"
 #include "presentation/sound.h"
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/game_events.h"
 #include "core/machine.h"
 #include "features/streak_grid.h"
 #include "money/credit_line.h"
 #include "money/pay_table.h"
+#include "money/game_announcements.h"
 #include "presentation/display.h"
 #include "presentation/sound.h"
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "core/game_events.h"
 #include "core/idle.h"
 #include "core/machine.h"
 #include "core/message_caption.h"
 #include "money/credit_line.h"
+#include "money/game_announcements.h"
 #include "money/hold_offer.h"
 #include "presentation/sound.h"
 

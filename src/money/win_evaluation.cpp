@@ -3,10 +3,10 @@
 #include <span>
 #include <string_view>
 
-#include "core/game_events.h"
 #include "core/machine.h"
 #include "money/cash_ladder.h"
 #include "money/pay_table.h"
+#include "money/game_announcements.h"
 #include "presentation/display.h"
 #include "presentation/sound.h"
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "core/fresh_books.h"
-#include "core/game_events.h"
 #include "core/machine.h"
 #include "features/holds.h"
 #include "features/streak_grid.h"
 #include "money/actual_percent.h"
 #include "money/credit_line.h"
+#include "money/game_announcements.h"
 #include "presentation/sound.h"
 #include "reels/reel_strip.h"
 

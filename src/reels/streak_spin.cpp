@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "core/game_events.h"
 #include "core/machine.h"
 #include "money/cash_ladder.h"
 #include "money/pay_table.h"
+#include "money/game_announcements.h"
 #include "presentation/sound.h"
 #include "reels/reel_strip.h"
 #include "reels/spin_frames.h"

@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "sim/trace_writer.h"
+#include "trace/trace_writer.h"
 
 namespace zorvane::sim {
 

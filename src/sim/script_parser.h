@@ -13,7 +13,7 @@
 #include "core/outputs.h"
 #include "core/state_fields.h"
 #include "core/timers.h"
-#include "presentation/menu_commands.h"
+#include "machine/menu_commands.h"
 
 namespace zorvane::sim {
 

@@ -4,13 +4,12 @@
 
 #include "core/data_folder.h"
 #include "core/memory_storage.h"
-#include "core/saved_files.h"
-#include "core/splash.h"
-#include "core/start_up.h"
+#include "machine/boot_machine.h"
+#include "machine/input.h"
+#include "machine/keyboard.h"
+#include "machine/menu_commands.h"
+#include "machine/ticks.h"
 #include "presentation/display.h"
-#include "presentation/input.h"
-#include "presentation/keyboard.h"
-#include "presentation/menu_commands.h"
 #include "sim/script_parser.h"
 #include "windows/window_buttons.h"
 
@@ -52,10 +51,7 @@ ScriptRunner::ScriptRunner(const ScriptOptions& options, std::ostream* trace)
   machine_.storage = folder_.storage.get();
   // The run begins as the machine window loads: the splash has set what it
   // sets and is gone.
-  Software_Form_Load(machine_);
-  machine_.timers.disable(TimerId::Timer1);
-  const SavedValues saved = read_saved_files(machine_);
-  Form_Load(machine_, saved.game, saved.scores);
+  boot_machine(machine_);
 }
 
 void ScriptRunner::execute(const WaitCommand& c) {

@@ -1,6 +1,6 @@
 #include "ui/key_codes.h"
 
-#include "presentation/keyboard.h"
+#include "machine/keyboard.h"
 
 namespace zorvane::ui {
 

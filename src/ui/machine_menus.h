@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "core/controls.h"
-#include "presentation/menu_commands.h"
+#include "machine/menu_commands.h"
 
 class QMenuBar;
 

@@ -10,12 +10,13 @@
 #include <QMenuBar>
 
 #include "core/game_file.h"
+#include "core/high_score_file.h"
 #include "core/message_caption.h"
-#include "core/save_and_exit.h"
 #include "core/splash.h"
-#include "core/start_up.h"
-#include "presentation/input.h"
-#include "presentation/keyboard.h"
+#include "machine/boot_machine.h"
+#include "machine/input.h"
+#include "machine/keyboard.h"
+#include "machine/save_and_exit.h"
 #include "ui/about_form.h"
 #include "ui/entername_form.h"
 #include "ui/help_page.h"
@@ -28,7 +29,6 @@
 #include "ui/system_tools.h"
 #include "ui/window_comforts.h"
 #include "ui/window_place.h"
-#include "windows/high_score_file.h"
 #include "windows/name_entry.h"
 #include "windows/system_info.h"
 
@@ -134,7 +134,7 @@ void MachineWindow::load() {
   // files as they were.
   if (ended_) return;
   start_window_clock();
-  clock_.input([this, &saved] { Form_Load(machine_, saved.game, saved.scores); });
+  clock_.input([this, &saved] { boot_machine(machine_, saved); });
   started_ = true;
 }
 

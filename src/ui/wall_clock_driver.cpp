@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/machine.h"
+#include "machine/ticks.h"
 
 namespace zorvane::ui {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sim/trace_writer.h"
+#include "trace/trace_writer.h"
 #include "ui/wall_clock_driver.h"
 
 namespace zorvane::ui {

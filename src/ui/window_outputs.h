@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/outputs.h"
-#include "sim/trace_writer.h"
+#include "trace/trace_writer.h"
 #include "ui/window_host.h"
 
 class QWidget;

@@ -34,7 +34,8 @@
 #include "core/random_source.h"
 #include "core/saved_files.h"
 #include "core/splash.h"
-#include "core/start_up.h"
+#include "machine/start_up.h"
+#include "machine/ticks.h"
 #include "sim/play/bot.h"
 
 namespace {

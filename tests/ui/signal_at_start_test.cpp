@@ -6,8 +6,8 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include "core/high_score_file.h"
 #include "window_fixture.h"
-#include "windows/high_score_file.h"
 
 namespace zorvane::ui {
 namespace {

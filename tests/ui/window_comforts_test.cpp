@@ -11,7 +11,7 @@
 
 #include "core/machine.h"
 #include "features/holds.h"
-#include "presentation/keyboard.h"
+#include "machine/keyboard.h"
 #include "ui/key_codes.h"
 #include "ui/layout.h"
 #include "ui/machine_view.h"

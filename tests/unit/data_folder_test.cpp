@@ -8,11 +8,11 @@
 
 #include "core/data_folder.h"
 #include "core/game_file.h"
+#include "core/high_score_file.h"
 #include "core/memory_storage.h"
 #include "core/read_only_storage.h"
 #include "core/saved_files.h"
 #include "machine_fixture.h"
-#include "windows/high_score_file.h"
 
 namespace zorvane {
 namespace {

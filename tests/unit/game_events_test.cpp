@@ -8,11 +8,11 @@
 #include "features/hold_press.h"
 #include "features/nudges.h"
 #include "game_fixture.h"
+#include "machine/input.h"
 #include "money/payout.h"
 #include "money/repeat_chance.h"
 #include "money/transfer.h"
 #include "money/win_evaluation.h"
-#include "presentation/input.h"
 #include "reels/game_start.h"
 #include "reels/streak_spin.h"
 

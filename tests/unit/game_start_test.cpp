@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "game_fixture.h"
+#include "machine/input.h"
 #include "money/credit_line.h"
-#include "presentation/input.h"
 #include "reels/game_start.h"
 
 namespace zorvane {

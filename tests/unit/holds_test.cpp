@@ -3,8 +3,8 @@
 #include "features/hold_press.h"
 #include "features/holds.h"
 #include "game_fixture.h"
+#include "machine/input.h"
 #include "money/credit_line.h"
-#include "presentation/input.h"
 
 namespace zorvane {
 namespace {

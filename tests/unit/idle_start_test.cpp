@@ -2,9 +2,9 @@
 
 #include "core/idle.h"
 #include "game_fixture.h"
+#include "machine/input.h"
 #include "money/new_game.h"
 #include "money/transfer.h"
-#include "presentation/input.h"
 
 namespace zorvane {
 namespace {

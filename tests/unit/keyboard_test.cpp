@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game_fixture.h"
-#include "presentation/keyboard.h"
+#include "machine/keyboard.h"
 
 namespace zorvane {
 namespace {

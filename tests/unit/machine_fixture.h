@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/machine.h"
+#include "machine/ticks.h"
 #include "presentation/display.h"
 
 namespace zorvane::testing {

@@ -2,7 +2,7 @@
 
 #include "features/nudges.h"
 #include "game_fixture.h"
-#include "presentation/input.h"
+#include "machine/input.h"
 
 namespace zorvane {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "game_fixture.h"
+#include "machine/input.h"
 #include "money/repeat_chance.h"
-#include "presentation/input.h"
 
 namespace zorvane {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game_fixture.h"
-#include "presentation/input.h"
+#include "machine/input.h"
 
 namespace zorvane {
 namespace {

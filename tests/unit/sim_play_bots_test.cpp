@@ -7,7 +7,7 @@
 #include "core/machine.h"
 #include "sim/play/play_session.h"
 #include "sim/play/player_input.h"
-#include "sim/state_dump.h"
+#include "trace/state_dump.h"
 
 namespace zorvane::sim {
 namespace {

@@ -7,13 +7,15 @@
 #include <string>
 
 #include "core/game_file.h"
+#include "core/high_score_file.h"
 #include "core/machine.h"
 #include "core/memory_storage.h"
 #include "core/random_source.h"
-#include "core/save_and_exit.h"
 #include "core/splash.h"
-#include "core/start_up.h"
 #include "core/state_fields.h"
+#include "machine/save_and_exit.h"
+#include "machine/start_up.h"
+#include "machine/ticks.h"
 #include "money/new_game.h"
 #include "money/payout.h"
 #include "money/repeat_chance.h"
@@ -24,7 +26,6 @@
 #include "sim/play/finite_numbers.h"
 #include "sim/play/invariant_check.h"
 #include "sim/play/player_input.h"
-#include "windows/high_score_file.h"
 
 namespace zorvane::sim {
 namespace {

@@ -12,8 +12,8 @@
 #include "sim/play/report_json.h"
 #include "sim/play/report_text.h"
 #include "sim/play/tally_bytes.h"
-#include "sim/state_dump.h"
-#include "sim/trace_writer.h"
+#include "trace/state_dump.h"
+#include "trace/trace_writer.h"
 
 namespace zorvane::sim {
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "core/game_file.h"
+#include "core/high_score_file.h"
 #include "core/splash.h"
-#include "core/start_up.h"
+#include "machine/start_up.h"
 #include "machine_fixture.h"
-#include "windows/high_score_file.h"
 
 namespace zorvane {
 namespace {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "machine/input.h"
+#include "machine/keyboard.h"
+#include "machine/menu_commands.h"
 #include "machine_fixture.h"
 #include "money/hold_offer.h"
 #include "money/new_game.h"
 #include "money/transfer.h"
-#include "presentation/input.h"
-#include "presentation/keyboard.h"
-#include "presentation/menu_commands.h"
 
 namespace zorvane {
 namespace {

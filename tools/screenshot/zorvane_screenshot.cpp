@@ -12,7 +12,7 @@
 
 #include "core/machine.h"
 #include "core/random_source.h"
-#include "presentation/menu_commands.h"
+#include "machine/menu_commands.h"
 #include "ui/machine_window.h"
 #include "ui/program_icon.h"
 #include "ui/splash_window.h"

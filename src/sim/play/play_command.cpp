@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "core/game_file.h"
+#include "core/high_score_file.h"
 #include "core/saved_file_reader.h"
 #include "core/storage.h"
 #include "sim/play/bot.h"
@@ -22,7 +23,6 @@
 #include "sim/play/report_html.h"
 #include "sim/play/report_json.h"
 #include "sim/play/report_text.h"
-#include "windows/high_score_file.h"
 
 namespace zorvane::sim {
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/game_events.h"
+#include "core/machine.h"
 #include "sim/play/play_tally.h"
 #include "sim/play/work_units.h"
 

@@ -4,9 +4,8 @@
 #include "core/machine.h"
 #include "core/memory_storage.h"
 #include "core/random_source.h"
-#include "core/saved_files.h"
-#include "core/splash.h"
-#include "core/start_up.h"
+#include "machine/boot_machine.h"
+#include "machine/ticks.h"
 #include "sim/play/bot.h"
 #include "sim/play/invariant_check.h"
 #include "sim/play/play_observer.h"
@@ -58,10 +57,7 @@ PlayTally play_unit(const UnitPlan& plan, const PlaySetup& setup, std::atomic<in
 
   // The machine window loads as it does after the splash, and the boot show
   // runs before the first game.
-  Software_Form_Load(m);
-  m.timers.disable(TimerId::Timer1);
-  const SavedValues saved = read_saved_files(m);
-  Form_Load(m, saved.game, saved.scores);
+  boot_machine(m);
   std::optional<InvariantCheck> check;
   if (setup.check_invariants) check.emplace(plan, m);
 

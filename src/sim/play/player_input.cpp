@@ -1,8 +1,8 @@
 #include "sim/play/player_input.h"
 
 #include "core/machine.h"
-#include "presentation/input.h"
-#include "presentation/keyboard.h"
+#include "machine/input.h"
+#include "machine/keyboard.h"
 
 namespace zorvane::sim {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/controls.h"
-#include "presentation/menu_commands.h"
+#include "machine/menu_commands.h"
 
 namespace zorvane {
 struct Machine;

@@ -3,9 +3,9 @@
 #include <charconv>
 #include <cmath>
 
-#include "sim/json_line.h"
 #include "sim/play/play_report.h"
 #include "sim/play/work_units.h"
+#include "trace/json_line.h"
 
 namespace zorvane::sim {
 

@@ -26,8 +26,8 @@ enum class MenuCommand : uint8_t {
 };
 
 inline constexpr std::array<std::string_view, 12> kMenuCommandNames{
-    "newgame", "statscreen", "hscoremenu", "inscoinmenu", "exgam", "soundon",
-    "soundoff", "fre",       "sre",        "rre",         "condial", "aboutdial"};
+    "newgame",  "statscreen", "hscoremenu", "inscoinmenu", "exgam",   "soundon",
+    "soundoff", "fre",        "sre",        "rre",         "condial", "aboutdial"};
 constexpr std::string_view menu_command_name(MenuCommand c) {
   return kMenuCommandNames[static_cast<std::size_t>(c)];
 }

@@ -1,9 +1,9 @@
-#include "sim/trace_writer.h"
+#include "trace/trace_writer.h"
 
 #include "core/machine.h"
 #include "presentation/display.h"
-#include "sim/json_line.h"
-#include "sim/state_dump.h"
+#include "trace/json_line.h"
+#include "trace/state_dump.h"
 
 namespace zorvane::sim {
 

@@ -1,4 +1,4 @@
-#include "windows/high_score_file.h"
+#include "core/high_score_file.h"
 
 #include "core/machine.h"
 #include "core/storage.h"

@@ -1,4 +1,4 @@
-#include "presentation/input.h"
+#include "machine/input.h"
 
 #include "core/machine.h"
 #include "features/hold_press.h"

@@ -1,4 +1,4 @@
-#include "core/boot_sequence.h"
+#include "machine/boot_sequence.h"
 
 #include <array>
 

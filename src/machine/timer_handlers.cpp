@@ -1,10 +1,11 @@
 #include <array>
 
-#include "core/boot_sequence.h"
 #include "core/machine.h"
 #include "core/splash.h"
 #include "features/nudges.h"
 #include "features/streak_feature.h"
+#include "machine/boot_sequence.h"
+#include "machine/ticks.h"
 #include "money/cash_ladder.h"
 #include "money/payout.h"
 #include "money/repeat_chance.h"

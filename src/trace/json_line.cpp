@@ -1,4 +1,4 @@
-#include "sim/json_line.h"
+#include "trace/json_line.h"
 
 #include <charconv>
 #include <cmath>

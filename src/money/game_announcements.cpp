@@ -1,4 +1,4 @@
-#include "core/game_events.h"
+#include "money/game_announcements.h"
 
 #include "features/holds.h"
 #include "money/pay_table.h"

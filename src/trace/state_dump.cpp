@@ -1,11 +1,11 @@
-#include "sim/state_dump.h"
+#include "trace/state_dump.h"
 
 #include <type_traits>
 
 #include "core/machine.h"
 #include "core/state_fields.h"
 #include "presentation/display.h"
-#include "sim/json_line.h"
+#include "trace/json_line.h"
 #include "windows/about_box.h"
 
 namespace zorvane::sim {

@@ -1,9 +1,9 @@
-#include "presentation/menu_commands.h"
+#include "machine/menu_commands.h"
 
 #include <algorithm>
 
 #include "core/machine.h"
-#include "core/save_and_exit.h"
+#include "machine/save_and_exit.h"
 #include "money/new_game.h"
 #include "money/statistics.h"
 #include "money/transfer.h"

@@ -1,4 +1,4 @@
-#include "presentation/keyboard.h"
+#include "machine/keyboard.h"
 
 #include <algorithm>
 #include <array>
