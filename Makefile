@@ -45,9 +45,9 @@ asan-test:
 	  -DCMAKE_BUILD_TYPE=Debug \
 	  $(CMAKE_FLAGS)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	# The MPI and Qt libraries keep buffers until exit that LeakSanitizer
-	# reports as leaks; address and undefined-behaviour errors still fail.
-	ASAN_OPTIONS=detect_leaks=0 scripts/run-tests $(ASAN_BUILD)
+	# Leaks are errors, but for the buffers that libraries keep until exit
+	# (tests/lsan.supp).
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp scripts/run-tests $(ASAN_BUILD)
 
 # Each libFuzzer target for FUZZ_SECONDS, in build-fuzz/ with clang.
 FUZZ_SECONDS ?= 60
