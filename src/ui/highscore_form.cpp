@@ -46,6 +46,7 @@ HighscoreForm::HighscoreForm(Machine& machine, WallClockDriver& clock, QWidget* 
   back_ = new QPushButton(QStringLiteral("Back"), this);
   back_->setObjectName(QStringLiteral("Command2"));
   back_->setGeometry(400, kButtonsTop, 73, 33);
+  press_back_on_escape(*this, *back_);
   for (QPushButton* b : {reset_, exit_, back_}) {
     b->setFont(arial_black(10));
     b->setStyleSheet(cabinet_button_style());
@@ -132,23 +133,6 @@ void HighscoreForm::paintEvent(QPaintEvent* event) {
 void HighscoreForm::closeEvent(QCloseEvent* event) {
   event->ignore();
   clock_.input([this] { highscore_closed(machine_); });
-}
-
-bool HighscoreForm::event(QEvent* event) {
-  if (event->type() == QEvent::ShortcutOverride && is_back_key(*event)) {
-    event->accept();
-    return true;
-  }
-  return QWidget::event(event);
-}
-
-// Escape is "Back", pressed as the player would press it.
-void HighscoreForm::keyPressEvent(QKeyEvent* event) {
-  if (is_back_key(*event)) {
-    back_->click();
-  } else {
-    QWidget::keyPressEvent(event);
-  }
 }
 
 }  // namespace zorvane::ui

@@ -42,8 +42,6 @@ class HighscoreForm final : public QWidget, public SideForm {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  bool event(QEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void paint_board(QPainter& painter);

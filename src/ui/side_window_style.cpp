@@ -57,10 +57,32 @@ void paint_ground(QPainter& painter, Artwork& artwork, const QWidget& widget,
   painter.drawPixmap(QRectF(widget.rect()), ground, QRectF(ground.rect()));
 }
 
-bool is_back_key(const QEvent& event) {
-  if (event.type() != QEvent::KeyPress && event.type() != QEvent::ShortcutOverride) return false;
-  const auto& key = static_cast<const QKeyEvent&>(event);
-  return key.key() == Qt::Key_Escape && key.modifiers() == Qt::NoModifier;
+namespace {
+
+class EscapeIsBack final : public QObject {
+ public:
+  EscapeIsBack(QWidget& window, QAbstractButton& back) : QObject(&window), back_(back) {}
+
+ protected:
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride) {
+      return false;
+    }
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (key.key() != Qt::Key_Escape || key.modifiers() != Qt::NoModifier) return false;
+    event->accept();
+    if (event->type() == QEvent::KeyPress) back_.click();
+    return true;
+  }
+
+ private:
+  QAbstractButton& back_;
+};
+
+}  // namespace
+
+void press_back_on_escape(QWidget& window, QAbstractButton& back) {
+  window.installEventFilter(new EscapeIsBack(window, back));
 }
 
 void place_over(QWidget& window, const QWidget* owner) {

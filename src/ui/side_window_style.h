@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QFont>
 #include <QString>
 #include <string_view>
@@ -25,10 +26,10 @@ QString cabinet_button_style();
 // screen's own pixels.
 void paint_ground(QPainter& painter, Artwork& artwork, const QWidget& widget, std::string_view art);
 
-// Whether the key is the one that goes back from a side window: Escape on
-// its own. As a shortcut override it is taken before the machine window's
-// own shortcuts, which reach its tool windows too.
-bool is_back_key(const QEvent& event);
+// Makes Escape on its own press a side window's Back button, as the player
+// would press it. The key is claimed as a shortcut override first, before
+// the machine window's own shortcuts, which reach its tool windows too.
+void press_back_on_escape(QWidget& window, QAbstractButton& back);
 
 // Puts a side window in the middle of the machine window, or of the screen
 // while the machine window is hidden.

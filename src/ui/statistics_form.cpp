@@ -95,6 +95,7 @@ StatisticsForm::StatisticsForm(Machine& machine, WallClockDriver& clock, QWidget
 
   back_ = new QPushButton(QStringLiteral("Back"), this);
   back_->setObjectName(QStringLiteral("Command1"));
+  press_back_on_escape(*this, *back_);
   reset_ = new QPushButton(QStringLiteral("Reset"), this);
   reset_->setObjectName(QStringLiteral("Command2"));
   const int buttons_top = 226;
@@ -137,23 +138,6 @@ void StatisticsForm::paintEvent(QPaintEvent*) {
 void StatisticsForm::closeEvent(QCloseEvent* event) {
   event->ignore();
   clock_.input([this] { statistics_back(machine_); });
-}
-
-bool StatisticsForm::event(QEvent* event) {
-  if (event->type() == QEvent::ShortcutOverride && is_back_key(*event)) {
-    event->accept();
-    return true;
-  }
-  return QWidget::event(event);
-}
-
-// Escape is "Back", pressed as the player would press it.
-void StatisticsForm::keyPressEvent(QKeyEvent* event) {
-  if (is_back_key(*event)) {
-    back_->click();
-  } else {
-    QWidget::keyPressEvent(event);
-  }
 }
 
 }  // namespace zorvane::ui

@@ -39,8 +39,6 @@ class StatisticsForm final : public QWidget, public SideForm {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  bool event(QEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   Machine& machine_;
