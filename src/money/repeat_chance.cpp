@@ -6,8 +6,8 @@
 #include "core/machine.h"
 #include "features/streak_grid.h"
 #include "money/credit_line.h"
-#include "money/pay_table.h"
 #include "money/game_announcements.h"
+#include "money/pay_table.h"
 #include "presentation/display.h"
 #include "presentation/sound.h"
 

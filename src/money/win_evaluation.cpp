@@ -5,8 +5,8 @@
 
 #include "core/machine.h"
 #include "money/cash_ladder.h"
-#include "money/pay_table.h"
 #include "money/game_announcements.h"
+#include "money/pay_table.h"
 #include "presentation/display.h"
 #include "presentation/sound.h"
 

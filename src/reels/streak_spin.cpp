@@ -4,8 +4,8 @@
 
 #include "core/machine.h"
 #include "money/cash_ladder.h"
-#include "money/pay_table.h"
 #include "money/game_announcements.h"
+#include "money/pay_table.h"
 #include "presentation/sound.h"
 #include "reels/reel_strip.h"
 #include "reels/spin_frames.h"

@@ -63,15 +63,14 @@ void tell_share(int rank, int size, const std::vector<UnitPlan>& mine,
   for (const UnitPlan& u : mine) numbers << QString::number(u.index);
   int64_t games = 0;
   for (const PlayTally& t : tallies) games += t.games;
-  QTextStream(stderr) << QStringLiteral("zorvane-sim play: rank %1 of %2 played %3 %4 (%5), %6 games\n")
-                             .arg(rank)
-                             .arg(size)
-                             .arg(mine.size())
-                             .arg(mine.size() == 1 ? QStringLiteral("machine")
-                                                   : QStringLiteral("machines"))
-                             .arg(numbers.isEmpty() ? QStringLiteral("none")
-                                                    : numbers.join(QStringLiteral(", ")))
-                             .arg(games);
+  QTextStream(stderr)
+      << QStringLiteral("zorvane-sim play: rank %1 of %2 played %3 %4 (%5), %6 games\n")
+             .arg(rank)
+             .arg(size)
+             .arg(mine.size())
+             .arg(mine.size() == 1 ? QStringLiteral("machine") : QStringLiteral("machines"))
+             .arg(numbers.isEmpty() ? QStringLiteral("none") : numbers.join(QStringLiteral(", ")))
+             .arg(games);
 }
 
 std::vector<PlayTally> play_my_share(int rank, int size, const std::vector<UnitPlan>& units,
