@@ -1,5 +1,7 @@
 #pragma once
 
+#include "file_contents.h"
+
 #include <fcntl.h>
 #include <sys/mount.h>
 #include <unistd.h>
@@ -51,10 +53,7 @@ class SmallDisc {
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush();
   }
 
-  QByteArray contents(const QString& name) const {
-    QFile f(file(name));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-  }
+  QByteArray contents(const QString& name) const { return file_contents(file(name)); }
 
   // Takes every free byte with a filler file; true once the disc is full.
   bool fill() const {

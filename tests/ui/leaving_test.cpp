@@ -5,20 +5,18 @@
 #include <QTest>
 #include <csignal>
 
+#include "../support/file_contents.h"
 #include "ui/entername_form.h"
 #include "ui/termination_signals.h"
 #include "wait_for.h"
 #include "window_fixture.h"
 
+using zorvane::testing::file_contents;
+
 namespace zorvane::ui {
 namespace {
 
 using LeavingTest = testing::WindowTest;
-
-QByteArray contents(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 TEST_F(LeavingTest, ClosingTheWindowSavesAndEndsTheGame) {
   load_and_boot();
@@ -26,8 +24,8 @@ TEST_F(LeavingTest, ClosingTheWindowSavesAndEndsTheGame) {
   EXPECT_TRUE(window.isVisible());
   EXPECT_EQ(ends, 1);
   EXPECT_EQ(m().state.exit_pending, 1);
-  EXPECT_FALSE(contents(data_file("game.dat")).isEmpty());
-  EXPECT_FALSE(contents(data_file("hscore.dat")).isEmpty());
+  EXPECT_FALSE(file_contents(data_file("game.dat")).isEmpty());
+  EXPECT_FALSE(file_contents(data_file("hscore.dat")).isEmpty());
 }
 
 TEST_F(LeavingTest, ClosingWithAHighScoreAsksForTheName) {
@@ -57,8 +55,8 @@ TEST_F(LeavingTest, ASignalSavesBothFilesAndEnds) {
   m().state.money_in = 321;
   window.end_on_signal();
   EXPECT_EQ(ends, 1);
-  EXPECT_TRUE(contents(data_file("game.dat")).startsWith("321\r\n"));
-  EXPECT_FALSE(contents(data_file("hscore.dat")).isEmpty());
+  EXPECT_TRUE(file_contents(data_file("game.dat")).startsWith("321\r\n"));
+  EXPECT_FALSE(file_contents(data_file("hscore.dat")).isEmpty());
 }
 
 TEST_F(LeavingTest, ASignalDuringTheSplashWritesNothing) {
@@ -69,7 +67,7 @@ TEST_F(LeavingTest, ASignalDuringTheSplashWritesNothing) {
   window.show_splash();
   window.end_on_signal();
   EXPECT_EQ(ends, 1);
-  EXPECT_EQ(contents(data_file("game.dat")), QByteArray("kept"))
+  EXPECT_EQ(file_contents(data_file("game.dat")), QByteArray("kept"))
       << "nothing was read, so nothing may be written over it";
 }
 
@@ -83,7 +81,7 @@ TEST_F(LeavingTest, ASignalWhileTheNameIsAskedForKeepsTheScore) {
 
   window.end_on_signal();
   EXPECT_EQ(ends, 1);
-  const QByteArray table = contents(data_file("hscore.dat"));
+  const QByteArray table = file_contents(data_file("hscore.dat"));
   EXPECT_TRUE(table.startsWith("30\r\n")) << table.constData();
   EXPECT_TRUE(table.contains("\"ANN         \"")) << table.constData();
 }

@@ -6,18 +6,16 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include "../support/file_contents.h"
 #include "core/high_score_file.h"
 #include "window_fixture.h"
+
+using zorvane::testing::file_contents;
 
 namespace zorvane::ui {
 namespace {
 
 using SignalAtStartTest = testing::WindowTest;
-
-QByteArray contents(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 HighScoreTable ten_names() {
   HighScoreTable table;
@@ -62,12 +60,12 @@ TEST_F(SignalAtStartTest, ASignalDuringTheDamagedFileMessageLeavesTheFilesAsThey
   ASSERT_EQ(boxes, 1);
   EXPECT_EQ(ends, 1);
   EXPECT_FALSE(window.started()) << "the machine does not start after the signal";
-  EXPECT_EQ(contents(data_file("hscore.dat")), scores) << "the table is not written over";
+  EXPECT_EQ(file_contents(data_file("hscore.dat")), scores) << "the table is not written over";
   EXPECT_FALSE(QFile::exists(data_file("game.dat"))) << "the damaged file stays aside";
   const QStringList aside =
       QDir(data.path()).entryList({QStringLiteral("game.dat.damaged-*")}, QDir::Files);
   ASSERT_EQ(aside.size(), 1);
-  EXPECT_EQ(contents(QDir(data.path()).filePath(aside.at(0))), QByteArray("damaged\r\n"));
+  EXPECT_EQ(file_contents(QDir(data.path()).filePath(aside.at(0))), QByteArray("damaged\r\n"));
 }
 
 }  // namespace

@@ -7,10 +7,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "../support/file_contents.h"
 #include "../support/small_disc.h"
 #include "core/data_folder_lock.h"
 #include "core/open_data_folder.h"
 #include "core/save_temporaries.h"
+
+using zorvane::testing::file_contents;
 
 namespace zorvane {
 namespace {
@@ -22,11 +25,6 @@ QDateTime fixed_time() {
 bool put(const QString& path, const QByteArray& bytes) {
   QFile f(path);
   return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush();
-}
-
-QByteArray contents(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 TEST(DataFolderClaim, OneCopyAtATimeMaySaveIntoAFolder) {
@@ -46,7 +44,8 @@ TEST(DataFolderClaim, OneCopyAtATimeMaySaveIntoAFolder) {
   ASSERT_TRUE(refused.has_value());
   EXPECT_EQ(*refused, second.use.reason);
   EXPECT_FALSE(second.storage->set_aside(SavedFile::game).moved);
-  EXPECT_EQ(contents(QDir(dir.path()).filePath(QStringLiteral("game.dat"))), QByteArray("kept"));
+  EXPECT_EQ(file_contents(QDir(dir.path()).filePath(QStringLiteral("game.dat"))),
+            QByteArray("kept"));
 
   first = {};
   EXPECT_TRUE(open_data_folder(dir.path(), &fixed_time).use.can_save())

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <optional>
 
+#include "../support/file_contents.h"
 #include "core/data_folder.h"
 #include "core/game_file.h"
 #include "core/high_score_file.h"
@@ -13,6 +14,8 @@
 #include "core/read_only_storage.h"
 #include "core/saved_files.h"
 #include "machine_fixture.h"
+
+using zorvane::testing::file_contents;
 
 namespace zorvane {
 namespace {
@@ -27,11 +30,6 @@ void put_file(const QString& path, const QByteArray& bytes) {
   QFile f(path);
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.write(bytes);
-}
-
-QByteArray file_bytes(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 class DataFolderTest : public ::testing::Test {
@@ -84,7 +82,7 @@ TEST_F(DataFolderTest, WritesWholeFilesAndReadsThemBack) {
   const StoredBytes stored = storage.read(SavedFile::game);
   EXPECT_EQ(stored.status, StoredBytes::Status::present);
   EXPECT_EQ(stored.bytes, QByteArray("second\r\n"));
-  EXPECT_EQ(file_bytes(sub(QStringLiteral("game.dat"))), QByteArray("second\r\n"));
+  EXPECT_EQ(file_contents(sub(QStringLiteral("game.dat"))), QByteArray("second\r\n"));
   // Nothing but the file itself is left behind.
   EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files), QStringList{QStringLiteral("game.dat")});
 }
@@ -107,9 +105,9 @@ TEST_F(DataFolderTest, SettingAsideNeverOverwritesAnEarlierCopy) {
     const SetAside aside = storage.set_aside(SavedFile::game);
     EXPECT_TRUE(aside.moved) << aside.detail.toStdString();
   }
-  EXPECT_EQ(file_bytes(sub(stamp)), QByteArray("one"));
-  EXPECT_EQ(file_bytes(sub(stamp + QStringLiteral("-2"))), QByteArray("two"));
-  EXPECT_EQ(file_bytes(sub(stamp + QStringLiteral("-3"))), QByteArray("three"));
+  EXPECT_EQ(file_contents(sub(stamp)), QByteArray("one"));
+  EXPECT_EQ(file_contents(sub(stamp + QStringLiteral("-2"))), QByteArray("two"));
+  EXPECT_EQ(file_contents(sub(stamp + QStringLiteral("-3"))), QByteArray("three"));
   EXPECT_FALSE(QFileInfo::exists(sub(QStringLiteral("game.dat"))));
 }
 
@@ -163,7 +161,7 @@ TEST_F(StartUpFilesTest, ADamagedFileIsKeptAsideAndThePlayerToldOnce) {
       << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("game.dat.damaged-20260314-150926")));
   EXPECT_FALSE(QFileInfo::exists(path("game.dat")));
-  EXPECT_EQ(file_bytes(path("game.dat.damaged-20260314-150926")), QByteArray("100\r\nabc\r\n"));
+  EXPECT_EQ(file_contents(path("game.dat.damaged-20260314-150926")), QByteArray("100\r\nabc\r\n"));
 }
 
 // A copy that may not save (another copy holds the folder, or the folder is
@@ -181,7 +179,7 @@ TEST_F(StartUpFilesTest, ACopyThatSavesNothingLeavesADamagedFileAndSaysSo) {
       "folder)")))
       << text.toStdString();
   EXPECT_FALSE(text.contains(QStringLiteral("replaced"))) << text.toStdString();
-  EXPECT_EQ(file_bytes(path("game.dat")), QByteArray("100\r\nabc\r\n"));
+  EXPECT_EQ(file_contents(path("game.dat")), QByteArray("100\r\nabc\r\n"));
 }
 
 TEST_F(StartUpFilesTest, TwoDamagedFilesMakeOneMessage) {
