@@ -8,26 +8,30 @@
 
 namespace zorvane {
 
-std::optional<QString> replace_whole_file(const QString& path, const QByteArray& bytes) {
-  QSaveFile f(path);
+std::optional<QString> commit_whole_file(QSaveFile& f, const QByteArray& bytes) {
   const auto failed = [&](const QString& reason) {
     f.cancelWriting();
-    return QStringLiteral("%1: %2").arg(path, reason);
+    return QStringLiteral("%1: %2").arg(f.fileName(), reason);
   };
+  if (f.write(bytes) != bytes.size()) return failed(f.errorString());
+  // Buffered bytes meet a full disc only here; the commit that follows
+  // would rename the short file over the good one all the same.
+  if (!f.flush() || f.error() != QFileDevice::NoError) return failed(f.errorString());
+  if (::fsync(f.handle()) != 0) return failed(qt_error_string(errno));
+  if (!f.commit()) return QStringLiteral("%1: %2").arg(f.fileName(), f.errorString());
+  return std::nullopt;
+}
+
+std::optional<QString> replace_whole_file(const QString& path, const QByteArray& bytes) {
   // The atomic writer would rename its temporary over a FIFO or a device
   // (through a link too, as it writes where a link points): those are left
   // as the player put them.
   if (const QFileInfo target(path); target.exists() && !target.isFile()) {
     return QStringLiteral("%1: it is not a regular file, and is left as it is").arg(path);
   }
-  if (!f.open(QIODevice::WriteOnly)) return failed(f.errorString());
-  if (f.write(bytes) != bytes.size()) return failed(f.errorString());
-  // Buffered bytes meet a full disc only here; the commit that follows
-  // would rename the short file over the good one all the same.
-  if (!f.flush() || f.error() != QFileDevice::NoError) return failed(f.errorString());
-  if (::fsync(f.handle()) != 0) return failed(qt_error_string(errno));
-  if (!f.commit()) return QStringLiteral("%1: %2").arg(path, f.errorString());
-  return std::nullopt;
+  QSaveFile f(path);
+  if (!f.open(QIODevice::WriteOnly)) return QStringLiteral("%1: %2").arg(path, f.errorString());
+  return commit_whole_file(f, bytes);
 }
 
 }  // namespace zorvane

@@ -4,6 +4,7 @@
 
 #include "../support/small_disc.h"
 #include "core/data_folder.h"
+#include "sim/play/report_file.h"
 
 namespace zorvane {
 namespace {
@@ -29,6 +30,21 @@ TEST(FullDisc, AWriteThatCannotReachTheDiscKeepsTheOldFileAndSaysWhy) {
   EXPECT_FALSE(storage.write(SavedFile::game, QByteArray(3000, '7')).has_value())
       << "with room again the same write goes through";
   EXPECT_EQ(disc.contents(QStringLiteral("game.dat")), QByteArray(3000, '7'));
+}
+
+// The simulator's reports go to disc the same way: a report that did not
+// reach it leaves the one that was there.
+TEST(FullDisc, AReportThatCannotReachTheDiscKeepsTheOldOne) {
+  const testing::SmallDisc disc;
+  if (!disc.mounted()) GTEST_SKIP() << disc.why_not().toStdString();
+  ASSERT_TRUE(disc.put(QStringLiteral("run.json"), "{}"));
+  sim::ReportFile report;
+  ASSERT_FALSE(report.open(disc.file(QStringLiteral("run.json"))).has_value());
+  ASSERT_TRUE(disc.fill());
+  const std::optional<QString> error = report.put(std::string(3000, '7'));
+  ASSERT_TRUE(error.has_value()) << "a report that never reached the disc is not a success";
+  EXPECT_TRUE(error->startsWith(QStringLiteral("cannot write "))) << error->toStdString();
+  EXPECT_EQ(disc.contents(QStringLiteral("run.json")), QByteArray("{}"));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "sim/play/report_file.h"
 
+#include "core/whole_file_write.h"
+
 namespace zorvane::sim {
 
 std::optional<QString> ReportFile::open(const QString& path) {
@@ -9,12 +11,9 @@ std::optional<QString> ReportFile::open(const QString& path) {
 }
 
 std::optional<QString> ReportFile::put(const std::string& text) {
-  const auto size = static_cast<qint64>(text.size());
-  if (file_.write(text.data(), size) != size || !file_.commit()) {
-    const QString error =
-        QStringLiteral("cannot write %1: %2").arg(file_.fileName(), file_.errorString());
-    file_.cancelWriting();
-    return error;
+  if (const std::optional<QString> error =
+          commit_whole_file(file_, QByteArray::fromStdString(text))) {
+    return QStringLiteral("cannot write %1").arg(*error);
   }
   return std::nullopt;
 }
