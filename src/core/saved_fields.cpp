@@ -10,10 +10,31 @@
 
 namespace zorvane {
 
-QByteArray number_field(float value) {
+namespace {
+
+QByteArray saved_form(float value) {
   QByteArray text = plain_number(value).toLatin1();
   if (text.startsWith("0.")) text.remove(0, 1);
   if (text.startsWith("-0.")) text.remove(1, 1);
+  return text;
+}
+
+}  // namespace
+
+// Seven digits of a float just above a power of ten past 1e10 read back as
+// the float just below it, which writes with a finer last digit; writing
+// what that float writes lets a second save write the same bytes. Every
+// value a machine reaches in play is already written that way.
+QByteArray number_field(float value) {
+  QByteArray text = saved_form(value);
+  for (int settle = 0; settle < 3; ++settle) {
+    FieldError ignored;
+    const std::optional<float> back = read_number_field(text, ignored);
+    if (!back) break;
+    QByteArray again = saved_form(*back);
+    if (again == text) break;
+    text = std::move(again);
+  }
   return text;
 }
 

@@ -105,6 +105,19 @@ TEST(GameFile, AValueChangesAtMostOnceOverRepeatedSaves) {
   }
 }
 
+// Found by fuzzing: past 1e10 the float nearest a power of ten can lie just
+// below it and write with a finer last digit, so a second save wrote other
+// bytes than the first.
+TEST(GameFile, ASecondSaveWritesTheSameBytesNearPowersOfTen) {
+  for (const float value : {1.00000006e28F, 1e11F, 1e13F, 1e20F, 1e25F, 1e30F, -1e28F, 1e38F}) {
+    const QByteArray first = number_field(value);
+    FieldError error{};
+    const std::optional<float> back = read_number_field(first, error);
+    ASSERT_TRUE(back.has_value()) << first.data();
+    EXPECT_EQ(number_field(*back), first) << value;
+  }
+}
+
 TEST(GameFile, ReadingForgivesWhatTheWriterNeverProduces) {
   const GameData example = *parse_game_file(kExample).value;
   const QByteArray leading_zero = with_line(5, "0.75");
