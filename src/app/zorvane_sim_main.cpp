@@ -13,6 +13,7 @@
 #include "core/shipped_files.h"
 #include "money/currency.h"
 #include "sim/play/play_command.h"
+#include "sim/replay.h"
 #include "sim/script_runner.h"
 #ifdef ZORVANE_MPI
 #include <optional>
@@ -103,6 +104,7 @@ int run_script(const QStringList& arguments) {
        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)});
   if (!folder.ok()) return fail_usage(folder.error);
   options.data_dir = folder.path;
+  options.script_dir = QFileInfo(positional.at(1)).absolutePath();
 
   std::ofstream trace_file;
   std::ostream* trace_stream = nullptr;
@@ -130,6 +132,28 @@ int run_script(const QStringList& arguments) {
   return code;
 }
 
+int run_replay(const QStringList& arguments) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      QStringLiteral("Replays a recording in virtual time and checks it tick by tick."));
+  parser.addHelpOption();
+  parser.addPositionalArgument(QStringLiteral("folder"), QStringLiteral("The recording's folder."));
+  if (!parser.parse(arguments)) return fail_usage(parser.errorText());
+  if (parser.isSet(QStringLiteral("help"))) {
+    QTextStream(stdout) << parser.helpText();
+    return 0;
+  }
+  const QStringList positional = parser.positionalArguments();
+  if (positional.size() != 2) return fail_usage(QStringLiteral("replay needs exactly one DIR"));
+  const zorvane::ShippedFiles shipped = zorvane::locate_shipped_files(
+      QCoreApplication::applicationDirPath(), QStringLiteral(ZORVANE_INSTALLED_FILES));
+  const zorvane::sim::ReplayOutcome outcome =
+      zorvane::sim::replay_recording(positional.at(1), shipped.folder);
+  QTextStream(outcome.code == 0 ? stdout : stderr)
+      << "zorvane-sim replay: " << outcome.message << '\n';
+  return outcome.code;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -146,7 +170,8 @@ int main(int argc, char* argv[]) {
       "usage: zorvane-sim script FILE [--data-dir DIR] [--seed N] [--trace OUT|-] "
       "[--locale NAME]\n"
       "       zorvane-sim play --games N [--strategy NAME] [--seed S] [--jobs J] "
-      "[--fresh | --data-dir DIR] [--json FILE] [--report FILE.html]\n");
+      "[--fresh | --data-dir DIR] [--json FILE] [--report FILE.html]\n"
+      "       zorvane-sim replay DIR\n");
   if (arguments.size() < 2 || arguments.at(1) == QLatin1String("--help") ||
       arguments.at(1) == QLatin1String("-h")) {
     QTextStream(arguments.size() < 2 ? stderr : stdout) << usage;
@@ -161,6 +186,10 @@ int main(int argc, char* argv[]) {
   if (command == QLatin1String("script")) {
     rest.insert(1, command);
     return run_script(rest);
+  }
+  if (command == QLatin1String("replay")) {
+    rest.insert(1, command);
+    return run_replay(rest);
   }
   if (command == QLatin1String("play")) {
     rest.insert(1, command);

@@ -30,6 +30,16 @@ int SeededRandom::draw(int n) {
   }
 }
 
+RandomState SeededRandom::random_state() const {
+  return {{}, generator_state()};
+}
+
+bool SeededRandom::restore_random_state(const RandomState& state) {
+  if (!state.queued.empty() || !state.generator) return false;
+  restore_generator_state(*state.generator);
+  return true;
+}
+
 DrawOutOfRange::DrawOutOfRange(int value, int n)
     : std::runtime_error("queued draw " + std::to_string(value) + " is outside 1.." +
                          std::to_string(n)) {}
@@ -43,6 +53,23 @@ int QueuedRandom::draw(int n) {
   queued_.pop_front();
   if (value < 1 || value > n) throw DrawOutOfRange(value, n);
   return value;
+}
+
+RandomState QueuedRandom::random_state() const {
+  RandomState s{{queued_.begin(), queued_.end()}, std::nullopt};
+  if (fallback_) s.generator = fallback_->generator_state();
+  return s;
+}
+
+bool QueuedRandom::restore_random_state(const RandomState& state) {
+  queued_.assign(state.queued.begin(), state.queued.end());
+  if (state.generator) {
+    if (!fallback_) fallback_.emplace(0);
+    fallback_->restore_generator_state(*state.generator);
+  } else {
+    fallback_.reset();
+  }
+  return true;
 }
 
 }  // namespace zorvane

@@ -4,14 +4,34 @@
 #include <deque>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace zorvane {
+
+// A generator's position in its sequence, as PCG32 keeps it.
+struct GeneratorState {
+  uint64_t state = 0;
+  uint64_t increment = 0;
+  bool operator==(const GeneratorState&) const = default;
+};
+
+// Everything that decides the draws still to come: values queued ahead and
+// the generator behind them, if any.
+struct RandomState {
+  std::vector<int> queued;
+  std::optional<GeneratorState> generator;
+  bool operator==(const RandomState&) const = default;
+};
 
 // Where the machine's chance comes from: a whole number 1..n, uniform.
 class RandomSource {
  public:
   virtual ~RandomSource() = default;
   virtual int draw(int n) = 0;
+  virtual RandomState random_state() const = 0;
+  // False, leaving the source as it was, when this kind of source cannot
+  // take the state (a plain generator has no queue).
+  virtual bool restore_random_state(const RandomState& state) = 0;
 };
 
 // PCG32 (64-bit LCG state, XSH-RR output, seeded as O'Neill's reference
@@ -24,6 +44,13 @@ class SeededRandom final : public RandomSource {
   explicit SeededRandom(uint64_t seed, uint64_t stream = kDefaultStream);
   int draw(int n) override;
   uint32_t next();
+  RandomState random_state() const override;
+  bool restore_random_state(const RandomState& state) override;
+  GeneratorState generator_state() const { return {state_, increment_}; }
+  void restore_generator_state(GeneratorState g) {
+    state_ = g.state;
+    increment_ = g.increment;
+  }
 
   static constexpr uint64_t kDefaultStream = 54;
 
@@ -55,6 +82,8 @@ class QueuedRandom final : public RandomSource {
   void queue(int value) { queued_.push_back(value); }
   std::size_t pending() const { return queued_.size(); }
   int draw(int n) override;
+  RandomState random_state() const override;
+  bool restore_random_state(const RandomState& state) override;
 
  private:
   std::deque<int> queued_;

@@ -38,6 +38,17 @@ void Scheduler::set_interval(TimerId id, int ms) {
   s.due = now_ + s.interval_ms;
 }
 
+void Scheduler::restore_timer(TimerId id, bool enabled, int interval_ms, int64_t due) {
+  Slot& s = slot(id);
+  s.interval_ms = std::max(interval_ms, 1);
+  s.due = due;
+  if (enabled) {
+    enabled_ |= bit(id);
+  } else {
+    enabled_ &= ~bit(id);
+  }
+}
+
 std::optional<int64_t> Scheduler::next_due() const {
   std::optional<int64_t> best;
   for (uint32_t running = enabled_; running != 0; running &= running - 1) {

@@ -109,6 +109,13 @@ class Scheduler {
   int interval(TimerId id) const { return slot(id).interval_ms; }
 
   int64_t now() const { return now_; }
+  // When the timer ticks next; meaningless while it is off, as enabling it
+  // starts a fresh interval.
+  int64_t due(TimerId id) const { return slot(id).due; }
+  // Puts back a scheduler written out between two ticks, slot by slot, so
+  // that it goes on exactly as the one it was taken from.
+  void restore_timer(TimerId id, bool enabled, int interval_ms, int64_t due);
+  void restore_clock(int64_t now) { now_ = now; }
   // The earliest moment a tick is due, if any timer runs.
   std::optional<int64_t> next_due() const;
   // Takes the earliest tick due at or before `limit` (ties in table order),

@@ -2,11 +2,12 @@
 
 namespace zorvane {
 
-bool run_next_tick(Machine& m, int64_t limit) {
+std::optional<TimerId> run_next_tick(Machine& m, int64_t limit) {
   const std::optional<TimerId> due = m.timers.take_due(limit);
-  if (!due) return false;
-  if (TimerHandler handler = timer_handler(*due)) handler(m);
-  return true;
+  if (due) {
+    if (TimerHandler handler = timer_handler(*due)) handler(m);
+  }
+  return due;
 }
 
 void advance_to(Machine& m, int64_t t) {

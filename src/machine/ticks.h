@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "core/machine.h"
 
@@ -13,9 +14,9 @@ using TimerHandler = void (*)(Machine&);
 // tick without effect.
 TimerHandler timer_handler(TimerId id);
 
-// Runs the earliest tick due at or before `limit`, if any; returns whether one
-// ran. The clock ends at that tick, or at `limit` when none was due.
-bool run_next_tick(Machine& m, int64_t limit);
+// Runs the earliest tick due at or before `limit`, if any; returns the timer
+// that ticked. The clock ends at that tick, or at `limit` when none was due.
+std::optional<TimerId> run_next_tick(Machine& m, int64_t limit);
 // Runs every tick due up to `t` in time order and leaves the clock at `t`.
 void advance_to(Machine& m, int64_t t);
 

@@ -51,6 +51,14 @@ Control parse_control(const Token& t) {
   fail(QStringLiteral("unknown control %1").arg(quoted(t.text)));
 }
 
+SideWindow parse_window(const Token& t) {
+  const QByteArray latin = t.text.toLatin1();
+  const auto side = side_window_by_name(
+      std::string_view(latin.constData(), static_cast<std::size_t>(latin.size())));
+  if (t.quoted || !side) fail(QStringLiteral("unknown window %1").arg(quoted(t.text)));
+  return *side;
+}
+
 UntilCommand parse_until(const std::vector<Token>& tokens) {
   UntilCommand until;
   const Token& kind = need(tokens, 1, "what to wait for (enabled, disabled, display or timer)");
@@ -255,20 +263,35 @@ std::optional<Command> parse_line(const QString& line) {
     return AnswerCommand{answer.text == QLatin1String("yes")};
   }
   if (verb.text == QLatin1String("button")) {
-    const Token& window = need(tokens, 1, "window name");
-    const QByteArray latin = window.text.toLatin1();
-    const auto side = side_window_by_name(
-        std::string_view(latin.constData(), static_cast<std::size_t>(latin.size())));
-    if (window.quoted || !side) fail(QStringLiteral("unknown window %1").arg(quoted(window.text)));
+    const SideWindow side = parse_window(need(tokens, 1, "window name"));
     const Token& control = need(tokens, 2, "button name");
     no_more(tokens, 3);
-    return ButtonCommand{*side, control.text.toStdString()};
+    return ButtonCommand{side, control.text.toStdString()};
   }
   if (verb.text == QLatin1String("name")) {
     const Token& text = need(tokens, 1, "the name in double quotes");
     if (!text.quoted) fail(QStringLiteral("the name must be in double quotes"));
     no_more(tokens, 2);
     return NameCommand{text.text};
+  }
+  if (verb.text == QLatin1String("type")) {
+    const Token& text = need(tokens, 1, "the text in double quotes");
+    if (!text.quoted) fail(QStringLiteral("the text must be in double quotes"));
+    no_more(tokens, 2);
+    return TypeCommand{text.text};
+  }
+  if (verb.text == QLatin1String("close")) {
+    if (tokens.size() == 1) return CloseCommand{};
+    const SideWindow side = parse_window(tokens[1]);
+    no_more(tokens, 2);
+    return CloseCommand{side};
+  }
+  if (verb.text == QLatin1String("snapshot") || verb.text == QLatin1String("restore")) {
+    const Token& file = need(tokens, 1, "file name");
+    if (file.text.isEmpty()) fail(QStringLiteral("the file name is empty"));
+    no_more(tokens, 2);
+    if (verb.text == QLatin1String("snapshot")) return SnapshotCommand{file.text};
+    return RestoreCommand{file.text};
   }
   if (verb.text == QLatin1String("dump")) {
     no_more(tokens, 1);

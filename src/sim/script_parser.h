@@ -79,9 +79,30 @@ struct NameCommand {
   QString text;
 };
 
+// Types into the name-entry box without pressing anything.
+struct TypeCommand {
+  QString text;
+};
+
+// Closes a window through its frame: the machine window when no side
+// window is named.
+struct CloseCommand {
+  std::optional<SideWindow> window;
+};
+
+// Writes the machine as it stands to a snapshot file, or takes its place
+// from one; a relative FILE lies beside the script.
+struct SnapshotCommand {
+  QString file;
+};
+struct RestoreCommand {
+  QString file;
+};
+
 using Command =
     std::variant<WaitCommand, UntilCommand, SetCommand, DrawsCommand, DumpCommand, ClickCommand,
-                 MenuItemCommand, KeyCommand, AnswerCommand, ButtonCommand, NameCommand>;
+                 MenuItemCommand, KeyCommand, AnswerCommand, ButtonCommand, NameCommand,
+                 TypeCommand, CloseCommand, SnapshotCommand, RestoreCommand>;
 
 // Splits a line into words; a double-quoted word may hold spaces and the
 // escapes \" and \\. `#` outside quotes starts a comment.

@@ -1,13 +1,16 @@
 #include "sim/script_runner.h"
 
 #include <QDateTime>
+#include <QDir>
 
 #include "core/data_folder.h"
+#include "core/machine_snapshot.h"
 #include "core/memory_storage.h"
 #include "machine/boot_machine.h"
 #include "machine/input.h"
 #include "machine/keyboard.h"
 #include "machine/menu_commands.h"
+#include "machine/save_and_exit.h"
 #include "machine/ticks.h"
 #include "presentation/display.h"
 #include "sim/script_parser.h"
@@ -46,7 +49,8 @@ ScriptRunner::ScriptRunner(const ScriptOptions& options, std::ostream* trace)
     : trace_(trace),
       random_(options.seed),
       folder_(open_folder(options.data_dir)),
-      machine_(trace_, random_, MachineConfig{options.program_dir, options.locale}) {
+      machine_(trace_, random_, MachineConfig{options.program_dir, options.locale}),
+      script_dir_(options.script_dir) {
   trace_.attach(&machine_);
   machine_.storage = folder_.storage.get();
   // The run begins as the machine window loads: the splash has set what it
@@ -54,10 +58,20 @@ ScriptRunner::ScriptRunner(const ScriptOptions& options, std::ostream* trace)
   boot_machine(machine_);
 }
 
+bool ScriptRunner::tick(int64_t deadline) {
+  const std::optional<TimerId> ticked = run_next_tick(machine_, deadline);
+  if (!ticked) return false;
+  if (tick_listener_ && !tick_listener_(*ticked)) {
+    stopped_ = true;
+    return false;
+  }
+  return true;
+}
+
 void ScriptRunner::execute(const WaitCommand& c) {
   const int64_t deadline = machine_.timers.now() + c.ms;
   // Nothing runs once the program has ended.
-  while (!trace_.program_ended() && run_next_tick(machine_, deadline)) {
+  while (!trace_.program_ended() && tick(deadline)) {
   }
 }
 
@@ -65,10 +79,10 @@ bool ScriptRunner::execute(const UntilCommand& c) {
   const int64_t deadline = machine_.timers.now() + c.within_ms;
   if (holds(machine_, c)) return true;
   // Tick by tick, so the run stops at the very tick the condition holds.
-  while (run_next_tick(machine_, deadline)) {
+  while (tick(deadline)) {
     if (holds(machine_, c) || trace_.program_ended()) return true;
   }
-  return false;
+  return stopped_;
 }
 
 void ScriptRunner::execute(const SetCommand& c) {
@@ -90,6 +104,37 @@ void ScriptRunner::execute(const SetCommand& c) {
 
 void ScriptRunner::execute(const DrawsCommand& c) {
   for (int v : c.values) random_.queue(v);
+}
+
+void ScriptRunner::execute(const CloseCommand& c) {
+  if (!c.window) {
+    save_and_exit(machine_);
+    return;
+  }
+  if (!close_side_window(machine_, *c.window)) {
+    throw ScriptError(QStringLiteral("the %1 window is not open")
+                          .arg(QLatin1String(side_window_name(*c.window)))
+                          .toStdString());
+  }
+}
+
+QString ScriptRunner::script_file(const QString& name) const {
+  return QDir(script_dir_.isEmpty() ? QDir::currentPath() : script_dir_).filePath(name);
+}
+
+void ScriptRunner::execute(const SnapshotCommand& c) {
+  const QString path = script_file(c.file);
+  if (const std::optional<QString> failed = write_snapshot_file(path, capture(machine_))) {
+    throw ScriptError(
+        QStringLiteral("cannot write the snapshot %1: %2").arg(path, *failed).toStdString());
+  }
+}
+
+void ScriptRunner::execute(const RestoreCommand& c) {
+  std::variant<MachineImage, QString> read = read_snapshot_file(script_file(c.file));
+  if (const auto* reason = std::get_if<QString>(&read)) throw ScriptError(reason->toStdString());
+  // The run's own random source takes any state, so this cannot fail.
+  put_back(machine_, std::get<MachineImage>(read));
 }
 
 void ScriptRunner::press_button(SideWindow window, const std::string& control) {
@@ -155,11 +200,14 @@ int ScriptRunner::run_lines(const QStringList& lines) {
             } else if constexpr (std::is_same_v<C, NameCommand>) {
               machine_.windows.entername.text1 = c.text;
               press_button(SideWindow::Entername, "Command1");
+            } else if constexpr (std::is_same_v<C, TypeCommand>) {
+              machine_.windows.entername.text1 = c.text;
             } else {
               execute(c);
             }
           },
           *command);
+      if (stopped_) return 1;
       if (!ok) return 1;
       if (trace_.program_ended()) return 0;
     } catch (const ScriptError& e) {
@@ -168,6 +216,12 @@ int ScriptRunner::run_lines(const QStringList& lines) {
     } catch (const DrawOutOfRange& e) {
       error_ = where + QString::fromStdString(e.what());
       return 2;
+    } catch (const NoDrawQueued&) {
+      // Only a run whose draws were all queued ahead (a recording) has no
+      // generator behind the queue: the machine went its own way.
+      error_ = where + QStringLiteral("a draw was taken at %1 ms that the script does not hold")
+                           .arg(machine_.timers.now());
+      return 1;
     }
   }
   return 0;

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <ostream>
 
@@ -21,6 +22,8 @@ struct ScriptOptions {
   // so the machine starts fresh and leaves nothing behind.
   QString data_dir;
   QLocale locale = QLocale(QLocale::English, QLocale::UnitedKingdom);
+  // Where the files a script names (snapshots) are looked for.
+  QString script_dir;
 };
 
 // Runs a script against one machine in virtual time, from the moment the
@@ -39,6 +42,11 @@ class ScriptRunner {
   // Temporaries of an unfinished save that could not be cleared away.
   const QStringList& left_over() const { return folder_.left_over; }
   const Machine& machine() const { return machine_; }
+  bool program_ended() const { return trace_.program_ended(); }
+  // Hears every tick right after its handler has run; one that returns
+  // false stops the run there (exit code 1, with the listener's reason).
+  using TickListener = std::function<bool(TimerId)>;
+  void listen_to_ticks(TickListener listener) { tick_listener_ = std::move(listener); }
 
  private:
   int run_lines(const QStringList& lines);
@@ -46,13 +54,23 @@ class ScriptRunner {
   bool execute(const UntilCommand& c);
   void execute(const SetCommand& c);
   void execute(const DrawsCommand& c);
+  void execute(const CloseCommand& c);
+  void execute(const SnapshotCommand& c);
+  void execute(const RestoreCommand& c);
   void press_button(SideWindow window, const std::string& control);
+  // Runs the next tick due by `deadline`; false when none is due or the
+  // tick listener stops the run.
+  bool tick(int64_t deadline);
+  QString script_file(const QString& name) const;
 
   ScriptOutputs trace_;
   QueuedRandom random_;
   OpenedDataFolder folder_;
   Machine machine_;
   QString error_;
+  QString script_dir_;
+  TickListener tick_listener_;
+  bool stopped_ = false;
 };
 
 }  // namespace zorvane::sim

@@ -66,4 +66,23 @@ ButtonPress press_window_button(Machine& m, SideWindow window, std::string_view 
   return ButtonPress::unknown_button;
 }
 
+bool close_side_window(Machine& m, SideWindow window) {
+  if (!is_open(m, window)) return false;
+  switch (window) {
+    case SideWindow::Statistics:
+      statistics_back(m);
+      break;
+    case SideWindow::Highscore:
+      highscore_closed(m);
+      break;
+    case SideWindow::Entername:
+      accept_name(m, m.windows.entername.text1);
+      break;
+    case SideWindow::frmAbout:
+      about_ok(m);
+      break;
+  }
+  return true;
+}
+
 }  // namespace zorvane

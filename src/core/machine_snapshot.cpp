@@ -1,0 +1,504 @@
+#include "core/machine_snapshot.h"
+
+#include <QHash>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "core/machine.h"
+#include "core/saved_file_reader.h"
+#include "core/state_fields.h"
+#include "core/whole_file_write.h"
+
+namespace zorvane {
+
+namespace {
+
+constexpr const char* kFirstLine = "zorvane snapshot 1";
+// A snapshot is small (some ten kilobytes); anything far bigger is not one.
+constexpr qsizetype kMostBytes = 1 << 20;
+
+QByteArray latin(std::string_view s) {
+  return {s.data(), static_cast<qsizetype>(s.size())};
+}
+
+// Texts go in double quotes; a quote, a backslash and every control
+// character are escaped, so a value is always one line.
+QByteArray quoted(const QString& text) {
+  QByteArray out = "\"";
+  for (const char c : text.toUtf8()) {
+    const auto u = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (u < 0x20 || u == 0x7f) {
+      char hex[5];
+      std::snprintf(hex, sizeof hex, "\\x%02x", u);
+      out += hex;
+    } else {
+      out += c;
+    }
+  }
+  return out + '"';
+}
+
+std::optional<QString> unquoted(const QByteArray& value) {
+  if (value.size() < 2 || !value.startsWith('"') || !value.endsWith('"')) return std::nullopt;
+  QByteArray out;
+  for (qsizetype i = 1; i + 1 < value.size(); ++i) {
+    const char c = value[i];
+    if (c == '"') return std::nullopt;
+    if (c != '\\') {
+      out += c;
+      continue;
+    }
+    if (i + 2 >= value.size()) return std::nullopt;
+    const char e = value[++i];
+    if (e == '"' || e == '\\') {
+      out += e;
+    } else if (e == 'x' && i + 3 < value.size()) {
+      bool ok = false;
+      const int code = value.mid(i + 1, 2).toInt(&ok, 16);
+      if (!ok) return std::nullopt;
+      out += static_cast<char>(code);
+      i += 2;
+    } else {
+      return std::nullopt;
+    }
+  }
+  return QString::fromUtf8(out);
+}
+
+// Nine significant digits bring every float back exactly.
+QByteArray float_text(float v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(v));
+  return buf;
+}
+
+std::optional<float> float_value(const QByteArray& text) {
+  if (text.isEmpty()) return std::nullopt;
+  const std::string s = text.toStdString();
+  char* end = nullptr;
+  const float v = std::strtof(s.c_str(), &end);
+  if (end != s.c_str() + s.size()) return std::nullopt;
+  return v;
+}
+
+std::optional<int64_t> whole(const QByteArray& text, int64_t least, int64_t most) {
+  bool ok = false;
+  const qlonglong v = text.toLongLong(&ok);
+  if (!ok || v < least || v > most) return std::nullopt;
+  return v;
+}
+
+std::optional<bool> on_off(const QByteArray& text) {
+  if (text == "on") return true;
+  if (text == "off") return false;
+  return std::nullopt;
+}
+
+QByteArray on_off_text(bool on) {
+  return on ? "on" : "off";
+}
+
+// A control that has never shown a picture has no picture's name.
+constexpr const char* kNoImage = "-";
+
+QByteArray image_word(Image i) {
+  return i == Image::unset ? QByteArray(kNoImage) : latin(image_name(i));
+}
+
+std::optional<Image> image_value(const QByteArray& text) {
+  if (text == kNoImage) return Image::unset;
+  return image_by_name(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+}
+
+QList<QByteArray> words(const QByteArray& value) {
+  QList<QByteArray> out = value.split(' ');
+  if (value.isEmpty()) out.clear();
+  return out;
+}
+
+// One line of the file: its key, how the image writes it and how it is read
+// back. Reading fails on a value of the wrong shape.
+struct Field {
+  QByteArray key;
+  std::function<QByteArray(const MachineImage&)> write;
+  std::function<bool(MachineImage&, const QByteArray&)> read;
+};
+
+// `at` finds the value in an image, const or not.
+template <typename At>
+void add_text(std::vector<Field>& f, QByteArray key, At at) {
+  f.push_back({std::move(key), [at](const MachineImage& i) { return quoted(at(i)); },
+               [at](MachineImage& i, const QByteArray& v) {
+                 const std::optional<QString> t = unquoted(v);
+                 if (t) at(i) = *t;
+                 return t.has_value();
+               }});
+}
+
+template <typename At>
+void add_flag(std::vector<Field>& f, QByteArray key, At at) {
+  f.push_back({std::move(key), [at](const MachineImage& i) { return on_off_text(at(i)); },
+               [at](MachineImage& i, const QByteArray& v) {
+                 const std::optional<bool> b = on_off(v);
+                 if (b) at(i) = *b;
+                 return b.has_value();
+               }});
+}
+
+void add_state_fields(std::vector<Field>& f) {
+  for (const StateField& field : kStateFields) {
+    const QByteArray key = "var." + latin(field.name);
+    std::visit(
+        [&](auto member) {
+          using Member = std::remove_cvref_t<decltype(std::declval<MachineState>().*member)>;
+          if constexpr (std::is_same_v<Member, int16_t>) {
+            f.push_back(
+                {key,
+                 [member](const MachineImage& i) { return QByteArray::number(i.state.*member); },
+                 [member](MachineImage& i, const QByteArray& v) {
+                   const auto n = whole(v, INT16_MIN, INT16_MAX);
+                   if (n) i.state.*member = static_cast<int16_t>(*n);
+                   return n.has_value();
+                 }});
+          } else if constexpr (std::is_same_v<Member, float>) {
+            f.push_back({key,
+                         [member](const MachineImage& i) { return float_text(i.state.*member); },
+                         [member](MachineImage& i, const QByteArray& v) {
+                           const auto x = float_value(v);
+                           if (x) i.state.*member = *x;
+                           return x.has_value();
+                         }});
+          } else if constexpr (std::is_same_v<Member, QString>) {
+            add_text(
+                f, key, [member](auto& i) -> auto& { return i.state.*member; });
+          } else if constexpr (std::is_same_v<Member, std::array<float, 10>>) {
+            for (std::size_t k = 0; k < 10; ++k) {
+              f.push_back(
+                  {key + '[' + QByteArray::number(static_cast<int>(k + 1)) + ']',
+                   [member, k](const MachineImage& i) { return float_text((i.state.*member)[k]); },
+                   [member, k](MachineImage& i, const QByteArray& v) {
+                     const auto x = float_value(v);
+                     if (x) (i.state.*member)[k] = *x;
+                     return x.has_value();
+                   }});
+            }
+          } else {
+            for (std::size_t k = 0; k < 10; ++k) {
+              add_text(
+                  f, key + '[' + QByteArray::number(static_cast<int>(k + 1)) + ']',
+                  [ member, k ](auto& i) -> auto& { return (i.state.*member)[k]; });
+            }
+          }
+        },
+        field.member);
+  }
+}
+
+void add_timers(std::vector<Field>& f) {
+  for (const TimerSpec& t : kTimerTable) {
+    const TimerId id = t.id;
+    // The time to the next tick rather than its moment, so the clock is
+    // written once.
+    f.push_back(
+        {"timer." + latin(t.name),
+         [id](const MachineImage& i) {
+           return on_off_text(i.timers.is_enabled(id)) + ' ' +
+                  QByteArray::number(i.timers.interval(id)) + ' ' +
+                  QByteArray::number(static_cast<qlonglong>(i.timers.due(id) - i.timers.now()));
+         },
+         [id](MachineImage& i, const QByteArray& v) {
+           const QList<QByteArray> w = words(v);
+           if (w.size() != 3) return false;
+           const auto on = on_off(w[0]);
+           const auto interval = whole(w[1], 1, INT32_MAX);
+           const auto next = whole(w[2], INT32_MIN, INT32_MAX);
+           if (!on || !interval || !next) return false;
+           i.timers.restore_timer(id, *on, static_cast<int>(*interval), i.timers.now() + *next);
+           return true;
+         }});
+  }
+}
+
+void add_panel(std::vector<Field>& f) {
+  for (const ControlSpec& c : kControlTable) {
+    const std::size_t k = index_of(c.control);
+    f.push_back({"control." + latin(c.name),
+                 [k](const MachineImage& i) {
+                   const Panel::ControlFace& face = i.panel.controls[k];
+                   return image_word(face.image) + ' ' + on_off_text(face.enabled);
+                 },
+                 [k](MachineImage& i, const QByteArray& v) {
+                   const QList<QByteArray> w = words(v);
+                   if (w.size() != 2) return false;
+                   const auto image = image_value(w[0]);
+                   const auto enabled = on_off(w[1]);
+                   if (!image || !enabled) return false;
+                   i.panel.controls[k] = {*image, *enabled};
+                   return true;
+                 }});
+  }
+  f.push_back({"cells",
+               [](const MachineImage& i) {
+                 QByteArrayList names;
+                 for (const Image c : i.panel.cells) names << image_word(c);
+                 return names.join(' ');
+               },
+               [](MachineImage& i, const QByteArray& v) {
+                 const QList<QByteArray> w = words(v);
+                 if (w.size() != static_cast<qsizetype>(kDisplayCells)) return false;
+                 for (std::size_t k = 0; k < kDisplayCells; ++k) {
+                   const auto image = image_value(w[static_cast<qsizetype>(k)]);
+                   if (!image) return false;
+                   i.panel.cells[k] = *image;
+                 }
+                 return true;
+               }});
+  for (std::size_t k = 0; k < kMenuCheckCount; ++k) {
+    add_flag(
+        f,
+        "check." + latin(kMenuCheckNames[k]), [k](auto& i) -> auto& { return i.panel.checks[k]; });
+  }
+}
+
+void add_windows(std::vector<Field>& f) {
+  struct TextBox {
+    const char* key;
+    QString StatisticsWindow::*box;
+  };
+  add_flag(
+      f, "Statistics.open", [](auto& i) -> auto& { return i.windows.statistics.open; });
+  for (const TextBox& t : {TextBox{"moneyin", &StatisticsWindow::moneyin},
+                           {"moneyout", &StatisticsWindow::moneyout},
+                           {"pcent", &StatisticsWindow::pcent},
+                           {"text4", &StatisticsWindow::text4},
+                           {"difference", &StatisticsWindow::difference},
+                           {"text1", &StatisticsWindow::text1},
+                           {"text2", &StatisticsWindow::text2},
+                           {"text3", &StatisticsWindow::text3},
+                           {"text5", &StatisticsWindow::text5},
+                           {"text6", &StatisticsWindow::text6}}) {
+    add_text(
+        f, QByteArray("Statistics.") + t.key, [box = t.box](auto& i) -> auto& {
+          return i.windows.statistics.*box;
+        });
+  }
+  add_flag(
+      f, "Highscore.open", [](auto& i) -> auto& { return i.windows.highscore.open; });
+  add_flag(
+      f, "Highscore.exit_mode", [](auto& i) -> auto& { return i.windows.highscore.exit_mode; });
+  add_flag(
+      f, "Highscore.Command1", [](auto& i) -> auto& { return i.windows.highscore.reset_enabled; });
+  add_flag(
+      f, "Highscore.Command2", [](auto& i) -> auto& { return i.windows.highscore.back_enabled; });
+  add_flag(
+      f, "Highscore.Command3", [](auto& i) -> auto& { return i.windows.highscore.exit_enabled; });
+  for (std::size_t r = 0; r < kHighScoreRows; ++r) {
+    const QByteArray row = QByteArray::number(static_cast<int>(r + 1));
+    add_text(
+        f, "Highscore.row" + row, [r](auto& i) -> auto& { return i.windows.highscore.rows[r]; });
+    f.push_back({"Highscore.cells" + row,
+                 [r](const MachineImage& i) {
+                   QByteArrayList names;
+                   for (const Image c : i.windows.highscore.cells[r]) names << image_word(c);
+                   return names.join(' ');
+                 },
+                 [r](MachineImage& i, const QByteArray& v) {
+                   const QList<QByteArray> w = words(v);
+                   if (w.size() != static_cast<qsizetype>(kDisplayCells)) return false;
+                   for (std::size_t k = 0; k < kDisplayCells; ++k) {
+                     const auto image = image_value(w[static_cast<qsizetype>(k)]);
+                     if (!image) return false;
+                     i.windows.highscore.cells[r][k] = *image;
+                   }
+                   return true;
+                 }});
+  }
+  add_flag(
+      f, "Entername.open", [](auto& i) -> auto& { return i.windows.entername.open; });
+  add_text(
+      f, "Entername.Label3", [](auto& i) -> auto& { return i.windows.entername.label3; });
+  add_text(
+      f, "Entername.Text1", [](auto& i) -> auto& { return i.windows.entername.text1; });
+  add_flag(
+      f, "frmAbout.open", [](auto& i) -> auto& { return i.windows.about.open; });
+}
+
+void add_random(std::vector<Field>& f) {
+  f.push_back({"generator",
+               [](const MachineImage& i) -> QByteArray {
+                 if (!i.random.generator) return "none";
+                 return QByteArray::number(static_cast<qulonglong>(i.random.generator->state)) +
+                        ' ' +
+                        QByteArray::number(static_cast<qulonglong>(i.random.generator->increment));
+               },
+               [](MachineImage& i, const QByteArray& v) {
+                 if (v == "none") {
+                   i.random.generator.reset();
+                   return true;
+                 }
+                 const QList<QByteArray> w = words(v);
+                 if (w.size() != 2) return false;
+                 bool ok_state = false;
+                 bool ok_increment = false;
+                 const qulonglong state = w[0].toULongLong(&ok_state);
+                 const qulonglong increment = w[1].toULongLong(&ok_increment);
+                 if (!ok_state || !ok_increment) return false;
+                 i.random.generator = GeneratorState{state, increment};
+                 return true;
+               }});
+  f.push_back({"queued",
+               [](const MachineImage& i) {
+                 QByteArrayList values;
+                 for (const int v : i.random.queued) values << QByteArray::number(v);
+                 return values.join(' ');
+               },
+               [](MachineImage& i, const QByteArray& v) {
+                 i.random.queued.clear();
+                 for (const QByteArray& w : words(v)) {
+                   const auto n = whole(w, 1, INT32_MAX);
+                   if (!n) return false;
+                   i.random.queued.push_back(static_cast<int>(*n));
+                 }
+                 return true;
+               }});
+}
+
+// The file's lines in order. The clock comes first, as the timers are
+// written relative to it.
+const std::vector<Field>& fields() {
+  static const std::vector<Field> table = [] {
+    std::vector<Field> f;
+    add_text(
+        f, "locale", [](auto& i) -> auto& { return i.locale; });
+    f.push_back({"clock",
+                 [](const MachineImage& i) {
+                   return QByteArray::number(static_cast<qlonglong>(i.timers.now()));
+                 },
+                 [](MachineImage& i, const QByteArray& v) {
+                   const auto now = whole(v, 0, INT64_MAX / 2);
+                   if (now) i.timers.restore_clock(*now);
+                   return now.has_value();
+                 }});
+    add_random(f);
+    add_state_fields(f);
+    add_timers(f);
+    add_panel(f);
+    add_windows(f);
+    return f;
+  }();
+  return table;
+}
+
+}  // namespace
+
+MachineImage capture(const Machine& m) {
+  return {m.state, m.timers, m.panel, m.windows, m.random.random_state(), m.config.locale.name()};
+}
+
+bool put_back(Machine& m, const MachineImage& image) {
+  if (!m.random.restore_random_state(image.random)) return false;
+  m.state = image.state;
+  m.timers = image.timers;
+  m.panel = image.panel;
+  m.windows = image.windows;
+  const QLocale locale(image.locale);
+  if (locale != m.config.locale) {
+    m.config.locale = locale;
+    m.money_texts = MoneyTexts{};
+  }
+  return true;
+}
+
+QByteArray snapshot_text(const MachineImage& image) {
+  QByteArray out = QByteArray(kFirstLine) + '\n';
+  for (const Field& f : fields()) out += f.key + ' ' + f.write(image) + '\n';
+  return out;
+}
+
+std::variant<MachineImage, SnapshotError> read_snapshot(const QByteArray& text) {
+  if (text.size() > kMostBytes) return SnapshotError{0, QStringLiteral("it is too large")};
+  QList<QByteArray> lines = text.split('\n');
+  if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
+  if (lines.isEmpty() || lines.front() != kFirstLine) {
+    return SnapshotError{
+        1, QStringLiteral("it does not begin with \"%1\"").arg(QLatin1String(kFirstLine))};
+  }
+  const std::vector<Field>& table = fields();
+  if (lines.size() - 1 != static_cast<qsizetype>(table.size())) {
+    return SnapshotError{0, QStringLiteral("it has %1 lines where a snapshot has %2")
+                                .arg(lines.size())
+                                .arg(table.size() + 1)};
+  }
+  // Lines come in the order they are written; anything else is not a
+  // snapshot this program wrote.
+  MachineImage image;
+  for (std::size_t k = 0; k < table.size(); ++k) {
+    const int number = static_cast<int>(k) + 2;
+    const QByteArray& line = lines[static_cast<qsizetype>(k) + 1];
+    const Field& f = table[k];
+    if (!line.startsWith(f.key + ' ')) {
+      return SnapshotError{number, QStringLiteral("expected %1").arg(QString::fromLatin1(f.key))};
+    }
+    if (!f.read(image, line.mid(f.key.size() + 1))) {
+      return SnapshotError{
+          number, QStringLiteral("%1 has a value it cannot have").arg(QString::fromLatin1(f.key))};
+    }
+  }
+  return image;
+}
+
+uint64_t machine_digest(const MachineImage& image) {
+  MachineImage without_chance = image;
+  without_chance.random = {};
+  // FNV-1a: stable everywhere, unlike std::hash.
+  uint64_t h = 14695981039346656037ULL;
+  for (const char c : snapshot_text(without_chance)) {
+    h ^= static_cast<unsigned char>(c);
+    h *= 1099511628211ULL;
+  }
+  return h;
+}
+
+std::optional<QString> write_snapshot_file(const QString& path, const MachineImage& image) {
+  return replace_whole_file(path, snapshot_text(image));
+}
+
+std::variant<MachineImage, QString> read_snapshot_file(const QString& path) {
+  const StoredBytes stored = read_saved_file(path);
+  switch (stored.status) {
+    case StoredBytes::Status::present:
+      break;
+    case StoredBytes::Status::missing:
+      return QStringLiteral("%1 does not exist").arg(path);
+    case StoredBytes::Status::unreadable:
+    case StoredBytes::Status::not_a_file:
+      return QStringLiteral("%1 cannot be read: %2").arg(path, stored.error);
+  }
+  std::variant<MachineImage, SnapshotError> read = read_snapshot(stored.bytes);
+  if (auto* image = std::get_if<MachineImage>(&read)) return std::move(*image);
+  const SnapshotError& e = std::get<SnapshotError>(read);
+  const QString where = e.line > 0 ? QStringLiteral(", line %1").arg(e.line) : QString();
+  return QStringLiteral("%1%2 is not a snapshot: %3").arg(path, where, e.reason);
+}
+
+QStringList snapshot_differences(const QByteArray& expected, const QByteArray& actual) {
+  const QList<QByteArray> a = expected.split('\n');
+  const QList<QByteArray> b = actual.split('\n');
+  QStringList out;
+  for (qsizetype k = 0; k < std::max(a.size(), b.size()); ++k) {
+    const QByteArray x = k < a.size() ? a[k] : QByteArray();
+    const QByteArray y = k < b.size() ? b[k] : QByteArray();
+    if (x == y) continue;
+    const QByteArray& line = x.isEmpty() ? y : x;
+    out << QString::fromUtf8(line.left(line.indexOf(' ')));
+  }
+  return out;
+}
+
+}  // namespace zorvane

@@ -1,0 +1,132 @@
+#include "trace/recorder.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "core/machine.h"
+#include "core/saved_file_reader.h"
+#include "core/whole_file_write.h"
+
+namespace zorvane::sim {
+
+namespace {
+
+QString word(std::string_view s) {
+  return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// A text in double quotes, with the two escapes the script reader knows.
+QString quoted(const QString& text) {
+  QString out = text;
+  out.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+  out.replace(QLatin1Char('"'), QLatin1String("\\\""));
+  return QLatin1Char('"') + out + QLatin1Char('"');
+}
+
+QString file_name(std::string_view name) {
+  return word(name);
+}
+
+}  // namespace
+
+QString click_line(Control c) {
+  return QStringLiteral("click ") + word(control_name(c));
+}
+QString key_line(int code) {
+  return QStringLiteral("key %1").arg(code);
+}
+QString menu_line(MenuCommand c) {
+  return QStringLiteral("menu ") + word(menu_command_name(c));
+}
+QString button_line(SideWindow window, std::string_view control) {
+  return QStringLiteral("button %1 %2").arg(word(side_window_name(window)), word(control));
+}
+QString name_line(const QString& name) {
+  return QStringLiteral("name ") + quoted(name);
+}
+QString type_line(const QString& text) {
+  return QStringLiteral("type ") + quoted(text);
+}
+QString close_line() {
+  return QStringLiteral("close");
+}
+QString close_line(SideWindow window) {
+  return QStringLiteral("close ") + word(side_window_name(window));
+}
+
+QString tick_line(const Machine& m, TimerId id) {
+  return QStringLiteral("%1 %2 %3")
+      .arg(m.timers.now())
+      .arg(word(timer_name(id)))
+      .arg(machine_digest(capture(m)), 16, 16, QLatin1Char('0'));
+}
+
+Recorder::Recorder(const Machine& m, QStringList header, bool draws_recorded)
+    : start_(capture(m)), draws_recorded_(draws_recorded), last_input_ms_(m.timers.now()) {
+  if (draws_recorded_) start_.random = {};
+  for (const QString& line : header) script_ << QStringLiteral("# ") + line;
+  script_ << QStringLiteral("restore ") + file_name(kStartSnapshot);
+}
+
+void Recorder::flush_queued() {
+  if (!draws_.isEmpty()) {
+    QStringList values;
+    for (const int v : draws_) values << QString::number(v);
+    script_ << QStringLiteral("draws ") + values.join(QLatin1Char(' '));
+    draws_.clear();
+  }
+  for (const bool yes : answers_)
+    script_ << (yes ? QStringLiteral("answer yes") : QStringLiteral("answer no"));
+  answers_.clear();
+}
+
+void Recorder::input(const Machine& m, const QString& line) {
+  flush_queued();
+  const int64_t now = m.timers.now();
+  if (now > last_input_ms_) script_ << QStringLiteral("wait %1").arg(now - last_input_ms_);
+  last_input_ms_ = now;
+  script_ << line;
+}
+
+std::optional<QString> Recorder::finish(const Machine& m, const QString& folder,
+                                        const QStringList& kept_files) {
+  flush_queued();
+  const int64_t now = m.timers.now();
+  if (now > last_input_ms_) script_ << QStringLiteral("wait %1").arg(now - last_input_ms_);
+  last_input_ms_ = now;
+
+  MachineImage end = capture(m);
+  if (draws_recorded_) end.random = {};
+
+  const QDir dir(folder);
+  if (!dir.exists() && !QDir().mkpath(folder)) {
+    return QStringLiteral("cannot make the folder %1").arg(folder);
+  }
+  const auto write = [&](std::string_view name, const QByteArray& bytes) {
+    return replace_whole_file(dir.filePath(file_name(name)), bytes);
+  };
+  if (auto failed = write(kStartSnapshot, snapshot_text(start_))) return failed;
+  if (auto failed = write(kEndSnapshot, snapshot_text(end))) return failed;
+  const QString ticks =
+      ticks_.isEmpty() ? QString() : ticks_.join(QLatin1Char('\n')) + QLatin1Char('\n');
+  if (auto failed = write(kRecordedTicks, ticks.toUtf8())) return failed;
+  for (const QString& path : kept_files) {
+    const QString target = dir.filePath(QFileInfo(path).fileName());
+    const StoredBytes stored = read_saved_file(path);
+    if (stored.status == StoredBytes::Status::missing) {
+      // The machine left no such file; neither may its replay.
+      if (QFileInfo::exists(target) && !QFile::remove(target)) {
+        return QStringLiteral("cannot remove %1").arg(target);
+      }
+      continue;
+    }
+    if (stored.status != StoredBytes::Status::present) {
+      return QStringLiteral("cannot read %1: %2").arg(path, stored.error);
+    }
+    if (auto failed = replace_whole_file(target, stored.bytes)) return failed;
+  }
+  // The script last, so a folder with a script is a whole recording.
+  return write(kRecordingScript, (script_.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+}
+
+}  // namespace zorvane::sim

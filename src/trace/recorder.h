@@ -1,0 +1,107 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <string_view>
+
+#include "core/controls.h"
+#include "core/machine_snapshot.h"
+#include "core/outputs.h"
+#include "core/random_source.h"
+#include "core/timers.h"
+#include "machine/menu_commands.h"
+
+namespace zorvane {
+struct Machine;
+}
+
+namespace zorvane::sim {
+
+// The files of a recording folder.
+inline constexpr std::string_view kRecordingScript = "recording.zvs";
+inline constexpr std::string_view kStartSnapshot = "start.zsnap";
+inline constexpr std::string_view kEndSnapshot = "end.zsnap";
+inline constexpr std::string_view kRecordedTicks = "ticks.txt";
+
+// The script lines of the player's inputs, as `zorvane-sim script` reads
+// them.
+QString click_line(Control c);
+QString key_line(int code);
+QString menu_line(MenuCommand c);
+QString button_line(SideWindow window, std::string_view control);
+QString name_line(const QString& name);
+QString type_line(const QString& text);
+QString close_line();
+QString close_line(SideWindow window);
+
+// One line of the ticks file: when a tick ran, which timer, and a digest of
+// the machine right after it (without its random source, which a replay
+// drives from the recorded draws).
+QString tick_line(const Machine& m, TimerId id);
+
+// Writes a recording of a machine as a script for `zorvane-sim script`:
+// the machine as it was when recording began, then every input at its
+// virtual millisecond, with the draws and answers it took queued ahead of
+// it, and at the end the machine as it ended. Everything is kept in memory
+// and written at `finish`, each file whole.
+class Recorder {
+ public:
+  // `header` are comment lines saying what the recording is (machine,
+  // seed, game). With `draws_recorded`, every draw the machine takes is
+  // told to `drew` and goes into the script, and the snapshots say that no
+  // generator stands behind them; otherwise the generator's state in the
+  // start snapshot decides the draws.
+  Recorder(const Machine& m, QStringList header, bool draws_recorded);
+
+  // An input, as its script line, given at the machine's present moment.
+  // Call it once the machine has handled the input: the draws and answers
+  // the input took are put before it.
+  void input(const Machine& m, const QString& line);
+  void drew(int value) { draws_ << value; }
+  void answered(bool yes) { answers_ << yes; }
+  void ticked(const Machine& m, TimerId id) { ticks_ << tick_line(m, id); }
+
+  // Writes the recording into `folder` (made if missing): the script, the
+  // start and end snapshots, the ticks, and copies of the files named in
+  // `kept_files` (the data folder's game.dat and hscore.dat as the machine
+  // left them). The reason, when something could not be written.
+  std::optional<QString> finish(const Machine& m, const QString& folder,
+                                const QStringList& kept_files = {});
+
+  const QStringList& script() const { return script_; }
+
+ private:
+  void flush_queued();
+
+  MachineImage start_;
+  bool draws_recorded_;
+  int64_t last_input_ms_;
+  QStringList script_;
+  QStringList ticks_;
+  QList<int> draws_;
+  QList<bool> answers_;
+};
+
+// A random source that tells a recorder every draw it hands out, once one
+// is listening; otherwise it is the source it wraps.
+class RecordingRandom final : public RandomSource {
+ public:
+  explicit RecordingRandom(RandomSource& inner) : inner_(inner) {}
+  void record_into(Recorder* recorder) { recorder_ = recorder; }
+  int draw(int n) override {
+    const int value = inner_.draw(n);
+    if (recorder_) recorder_->drew(value);
+    return value;
+  }
+  RandomState random_state() const override { return inner_.random_state(); }
+  bool restore_random_state(const RandomState& state) override {
+    return inner_.restore_random_state(state);
+  }
+
+ private:
+  RandomSource& inner_;
+  Recorder* recorder_ = nullptr;
+};
+
+}  // namespace zorvane::sim
