@@ -62,8 +62,10 @@ ReplayOutcome replay_recording(const QString& folder, const QString& program_dir
   const QStringList lines = QString::fromUtf8(script.readAll()).split(QLatin1Char('\n'));
   std::variant<MachineImage, QString> end = read_snapshot_file(in(dir, kEndSnapshot));
   if (const auto* reason = std::get_if<QString>(&end)) return {2, *reason};
+  // A recording without its ticks is checked at its end only.
   QFile ticks(in(dir, kRecordedTicks));
-  if (!ticks.open(QIODevice::ReadOnly | QIODevice::Text)) {
+  const bool tick_by_tick = ticks.exists();
+  if (tick_by_tick && !ticks.open(QIODevice::ReadOnly | QIODevice::Text)) {
     return {2, QStringLiteral("cannot read %1: %2").arg(ticks.fileName(), ticks.errorString())};
   }
   QTemporaryDir data;
@@ -82,6 +84,7 @@ ReplayOutcome replay_recording(const QString& folder, const QString& program_dir
   QString difference;
   runner.listen_to_ticks([&](TimerId id) {
     ++count;
+    if (!tick_by_tick) return true;
     const QString replayed = tick_line(runner.machine(), id);
     const QString recorded = QString::fromUtf8(ticks.readLine()).trimmed();
     if (recorded == replayed) return true;
@@ -106,7 +109,7 @@ ReplayOutcome replay_recording(const QString& folder, const QString& program_dir
   if (!difference.isEmpty()) return parted(difference);
   if (code != 0) return {code == 1 ? 1 : 2, runner.error()};
 
-  const QString left = QString::fromUtf8(ticks.readLine()).trimmed();
+  const QString left = tick_by_tick ? QString::fromUtf8(ticks.readLine()).trimmed() : QString();
   if (!left.isEmpty()) {
     return parted(QStringLiteral("the replay ended after tick %1; the recording goes on with %2")
                       .arg(count)

@@ -62,7 +62,12 @@ QString tick_line(const Machine& m, TimerId id) {
 }
 
 Recorder::Recorder(const Machine& m, QStringList header, bool draws_recorded)
-    : start_(capture(m)), draws_recorded_(draws_recorded), last_input_ms_(m.timers.now()) {
+    : Recorder(capture(m), std::move(header), draws_recorded) {}
+
+Recorder::Recorder(MachineImage start, QStringList header, bool draws_recorded)
+    : start_(std::move(start)),
+      draws_recorded_(draws_recorded),
+      last_input_ms_(start_.timers.now()) {
   if (draws_recorded_) start_.random = {};
   for (const QString& line : header) script_ << QStringLiteral("# ") + line;
   script_ << QStringLiteral("restore ") + file_name(kStartSnapshot);
@@ -81,8 +86,11 @@ void Recorder::flush_queued() {
 }
 
 void Recorder::input(const Machine& m, const QString& line) {
+  input(m.timers.now(), line);
+}
+
+void Recorder::input(int64_t now, const QString& line) {
   flush_queued();
-  const int64_t now = m.timers.now();
   if (now > last_input_ms_) script_ << QStringLiteral("wait %1").arg(now - last_input_ms_);
   last_input_ms_ = now;
   script_ << line;
@@ -90,12 +98,15 @@ void Recorder::input(const Machine& m, const QString& line) {
 
 std::optional<QString> Recorder::finish(const Machine& m, const QString& folder,
                                         const QStringList& kept_files) {
+  return finish(capture(m), folder, kept_files);
+}
+
+std::optional<QString> Recorder::finish(MachineImage end, const QString& folder,
+                                        const QStringList& kept_files) {
   flush_queued();
-  const int64_t now = m.timers.now();
+  const int64_t now = end.timers.now();
   if (now > last_input_ms_) script_ << QStringLiteral("wait %1").arg(now - last_input_ms_);
   last_input_ms_ = now;
-
-  MachineImage end = capture(m);
   if (draws_recorded_) end.random = {};
 
   const QDir dir(folder);

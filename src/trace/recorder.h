@@ -53,20 +53,28 @@ class Recorder {
   // generator stands behind them; otherwise the generator's state in the
   // start snapshot decides the draws.
   Recorder(const Machine& m, QStringList header, bool draws_recorded);
+  // The same, from an image of the machine taken earlier.
+  Recorder(MachineImage start, QStringList header, bool draws_recorded);
 
   // An input, as its script line, given at the machine's present moment.
   // Call it once the machine has handled the input: the draws and answers
   // the input took are put before it.
   void input(const Machine& m, const QString& line);
+  // The same at virtual millisecond `now`.
+  void input(int64_t now, const QString& line);
   void drew(int value) { draws_ << value; }
   void answered(bool yes) { answers_ << yes; }
   void ticked(const Machine& m, TimerId id) { ticks_ << tick_line(m, id); }
 
   // Writes the recording into `folder` (made if missing): the script, the
-  // start and end snapshots, the ticks, and copies of the files named in
-  // `kept_files` (the data folder's game.dat and hscore.dat as the machine
-  // left them). The reason, when something could not be written.
+  // start and end snapshots, the ticks (when any were heard), and copies of
+  // the files named in `kept_files` (the data folder's game.dat and
+  // hscore.dat as the machine left them). The reason, when something could
+  // not be written.
   std::optional<QString> finish(const Machine& m, const QString& folder,
+                                const QStringList& kept_files = {});
+  // The same, ending on an image of the machine taken between two ticks.
+  std::optional<QString> finish(MachineImage end, const QString& folder,
                                 const QStringList& kept_files = {});
 
   const QStringList& script() const { return script_; }
