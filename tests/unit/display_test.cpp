@@ -32,7 +32,8 @@ TEST_F(DisplayTest, PaddingRule) {
   for (const Case c : {Case{0, 26}, Case{25, 26}, Case{26, 26}, Case{27, 28}, Case{30, 31}}) {
     put(QString(c.length, u'A'));
     EXPECT_EQ(m.state.display_text.size(), c.padded) << c.length;
-    EXPECT_EQ(shown(), QString(26, u'A').left(std::min(c.length, 26)).leftJustified(26)) << c.length;
+    EXPECT_EQ(shown(), QString(26, u'A').left(std::min(c.length, 26)).leftJustified(26))
+        << c.length;
   }
 }
 

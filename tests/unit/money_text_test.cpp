@@ -13,11 +13,11 @@ TEST(PlainNumber, ShortestPlainForm) {
     float value;
     const char* text;
   };
-  for (const Case c : {Case{20, "20"}, Case{18.75F, "18.75"}, Case{0.05F, "0.05"},
-                       Case{-0.1F, "-0.1"}, Case{100.75F, "100.75"}, Case{0.16F, "0.16"},
-                       Case{1234567.0F, "1234567"}, Case{12345678.0F, "12345680"},
-                       Case{0.1F + 0.2F, "0.3"}, Case{1.13F, "1.13"}, Case{0, "0"},
-                       Case{-0.0F, "0"}, Case{9.9999999F, "10"}, Case{0.000123F, "0.000123"}}) {
+  for (const Case c :
+       {Case{20, "20"}, Case{18.75F, "18.75"}, Case{0.05F, "0.05"}, Case{-0.1F, "-0.1"},
+        Case{100.75F, "100.75"}, Case{0.16F, "0.16"}, Case{1234567.0F, "1234567"},
+        Case{12345678.0F, "12345680"}, Case{0.1F + 0.2F, "0.3"}, Case{1.13F, "1.13"}, Case{0, "0"},
+        Case{-0.0F, "0"}, Case{9.9999999F, "10"}, Case{0.000123F, "0.000123"}}) {
     EXPECT_EQ(plain_number(c.value), QLatin1String(c.text)) << c.value;
   }
 }
@@ -27,7 +27,8 @@ TEST(Currency, FormatsInTheChosenLocaleWithAPoundFallback) {
   EXPECT_EQ(format_money(money_locale(QStringLiteral("en_GB")), 1234.5F),
             QStringLiteral("\u00A31,234.50"));
   EXPECT_EQ(format_money(money_locale(QStringLiteral("C")), 0), QStringLiteral("\u00A30.00"));
-  EXPECT_EQ(format_money(money_locale(QStringLiteral("de_DE")), 5), QStringLiteral("5,00\u00A0\u20AC"));
+  EXPECT_EQ(format_money(money_locale(QStringLiteral("de_DE")), 5),
+            QStringLiteral("5,00\u00A0\u20AC"));
 }
 
 class CreditLineTest : public testing::MachineTest {};

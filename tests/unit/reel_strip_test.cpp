@@ -95,10 +95,10 @@ TEST(LikeSymbols, CompareTheLastThreeCharacters) {
     const char* b;
     bool like;
   };
-  for (const Case c : {Case{"gbar", "rbar", true}, Case{"ybar", "gbar", true},
-                       Case{"bseven", "rseven", true}, Case{"bell", "bell", true},
-                       Case{"red", "blue", false}, Case{"rbar", "rseven", false},
-                       Case{"cherry", "melon", false}, Case{"", "", true}}) {
+  for (const Case c :
+       {Case{"gbar", "rbar", true}, Case{"ybar", "gbar", true}, Case{"bseven", "rseven", true},
+        Case{"bell", "bell", true}, Case{"red", "blue", false}, Case{"rbar", "rseven", false},
+        Case{"cherry", "melon", false}, Case{"", "", true}}) {
     EXPECT_EQ(is_like(QLatin1String(c.a), QLatin1String(c.b)), c.like) << c.a << " " << c.b;
   }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <sstream>
 
 #include "presentation/display.h"
@@ -64,11 +65,21 @@ TEST(ScriptErrors, BadLinesStopWithTheirNumberAndReason) {
       {"key", "line 1: missing key code"},
       {"answer maybe", "line 1: expected yes or no, not 'maybe'"},
       {"answer \"yes\"", "line 1: expected yes or no, not 'yes'"},
+      {"close Kitchen", "line 1: unknown window 'Kitchen'"},
+      {"close Statistics", "line 1: the Statistics window is not open"},
+      {"close frmAbout now", "line 1: unexpected 'now'"},
+      {"type Al", "line 1: the text must be in double quotes"},
+      {"restore", "line 1: missing file name"},
+      {"snapshot \"\"", "line 1: the file name is empty"},
+      {"restore /nonexistent/start.zsnap", "line 1: /nonexistent/start.zsnap does not exist"},
+      {"snapshot /nonexistent/dir/now.zsnap",
+       "line 1: cannot write the snapshot /nonexistent/dir/now.zsnap: "},
   };
   for (const Case& c : cases) {
     const ScriptResult r = run_script(QLatin1String(c.script));
     EXPECT_EQ(r.code, 2) << c.script;
-    EXPECT_EQ(r.error, QLatin1String(c.error)) << c.script;
+    EXPECT_TRUE(r.error.startsWith(QLatin1String(c.error)))
+        << c.script << ": " << r.error.toStdString();
   }
 }
 
@@ -95,6 +106,35 @@ TEST(ScriptErrors, ALongWordIsQuotedByItsStartAndLength) {
     EXPECT_EQ(r.code, 2);
     EXPECT_EQ(r.error, c.error);
   }
+}
+
+// A run written to a snapshot in the middle of a streak's payout goes on
+// from the snapshot in another run exactly as the first run went on.
+TEST(ScriptSnapshot, ARunRestoredFromASnapshotGoesOnAsTheOriginal) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString file = dir.filePath(QStringLiteral("mid.zsnap"));
+  const QString before = QStringLiteral(
+      "until enabled start within 13000\nset drift 20\ndraws 8 9 10\nclick start\n"
+      "until timer start_winstreak on within 2000\ndraws 3\nwait 1234\n");
+  const QString after = QStringLiteral(
+      "until timer yes_no on within 30000\nuntil display \"YES\" within 1000\nclick stopper\n"
+      "until timer start_winstreak on within 5000\ndraws 8\nwait 20000\ndump\n");
+  const ScriptResult first = run_script(before + QStringLiteral("dump\n"));
+  const ScriptResult original =
+      run_script(before + QStringLiteral("snapshot \"%1\"\n").arg(file) + after);
+  ASSERT_EQ(original.code, 0) << original.error.toStdString();
+  const ScriptResult restored = run_script(QStringLiteral("restore \"%1\"\n").arg(file) + after);
+  ASSERT_EQ(restored.code, 0) << restored.error.toStdString();
+  // The first run's trace up to the snapshot, less its state event.
+  const std::string shared = first.trace.substr(0, first.trace.rfind("{\"t\""));
+  ASSERT_EQ(original.trace.substr(0, shared.size()), shared);
+  const std::string went_on = original.trace.substr(shared.size());
+  ASSERT_FALSE(went_on.empty());
+  // The restored run booted a machine of its own before it took the
+  // snapshot's place; from there its trace is the original's.
+  ASSERT_GE(restored.trace.size(), went_on.size());
+  EXPECT_EQ(restored.trace.substr(restored.trace.size() - went_on.size()), went_on);
 }
 
 TEST(ScriptUntil, HoldsAtTheTickItBecomesTrue) {

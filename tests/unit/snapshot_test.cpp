@@ -7,68 +7,14 @@
 #include <sstream>
 
 #include "core/machine_snapshot.h"
-#include "core/memory_storage.h"
-#include "machine/boot_machine.h"
-#include "machine/input.h"
-#include "machine/keyboard.h"
-#include "machine/ticks.h"
-#include "trace/recorder.h"
-#include "trace/trace_writer.h"
+#include "played_machine.h"
 
 namespace zorvane {
 namespace {
 
-// A machine with a trace, booted as the script driver boots it, with money
-// enough and books generous enough that every feature comes round.
-struct TracedMachine {
-  explicit TracedMachine(uint64_t seed) : trace(&stream), random(seed), m(trace, random) {
-    trace.attach(&m);
-    m.storage = &storage;
-    boot_machine(m);
-  }
-  std::ostringstream stream;
-  sim::TraceWriter trace;
-  QueuedRandom random;
-  MemoryStorage storage;
-  Machine m;
-};
-
-// The player: every quarter of a second of play one of the buttons, or a
-// key, chosen by a generator of its own that both machines share from the
-// moment of the snapshot on.
-struct Player {
-  uint32_t state;
-  uint32_t next() {
-    state = state * 1664525U + 1013904223U;
-    return state >> 8U;
-  }
-  void act(Machine& m) {
-    static constexpr std::array<Control, 7> kButtons{
-        Control::start, Control::start,   Control::hold1,   Control::hold2,
-        Control::hold3, Control::stopper, Control::transfer};
-    const uint32_t pick = next() % 10;
-    if (pick < kButtons.size()) {
-      click(m, kButtons[pick]);
-    } else if (pick == 7) {
-      Form_KeyDown(m, kSpaceKey);
-    } else if (pick == 8) {
-      click(m, Control::cancelbutton);
-    }
-  }
-};
-
-constexpr int64_t kStepMs = 250;
-
-// Plays `steps` quarter seconds; with `ticks`, the line of every tick.
-void play(Machine& m, Player& player, int steps, QStringList* ticks = nullptr) {
-  for (int i = 0; i < steps; ++i) {
-    const int64_t until = m.timers.now() + kStepMs;
-    while (const std::optional<TimerId> id = run_next_tick(m, until)) {
-      if (ticks) *ticks << sim::tick_line(m, *id);
-    }
-    player.act(m);
-  }
-}
+using testing::play;
+using testing::Player;
+using testing::TracedMachine;
 
 // The kinds of sequence a snapshot can fall in, by the timers that run them.
 const std::map<std::string, std::vector<TimerId>>& sequences() {
@@ -130,6 +76,67 @@ TEST(Snapshot, ARestoredMachinePlaysOnTickForTickInEveryKindOfSequence) {
   }
   for (const auto& entry : sequences()) {
     EXPECT_TRUE(caught.count(entry.first)) << "no snapshot fell in a " << entry.first;
+  }
+}
+
+TEST(Snapshot, TextsNumbersAndDrawsComeBackExactly) {
+  TracedMachine a(3);
+  a.m.state.hiscore_name[0] = QStringLiteral("Al \"Big\" \\ Win\n\t\u00a3\U0001F352");
+  a.m.state.display_text = QString();
+  a.m.state.credits = -0.1F;
+  a.m.state.bank = 16777217.0F;
+  a.m.state.drift = 1e-7F;
+  a.m.state.saved_word = INT16_MIN;
+  a.m.windows.entername.text1 = QStringLiteral("   half a na");
+  a.random.queue(4);
+  a.random.queue(1);
+  const QByteArray text = snapshot_text(capture(a.m));
+
+  TracedMachine b(8);
+  auto read = read_snapshot(text);
+  ASSERT_TRUE(std::holds_alternative<MachineImage>(read));
+  ASSERT_TRUE(put_back(b.m, std::get<MachineImage>(read)));
+  EXPECT_EQ(b.m.state.hiscore_name[0], a.m.state.hiscore_name[0]);
+  EXPECT_EQ(b.m.state.credits, a.m.state.credits);
+  EXPECT_EQ(b.m.state.bank, a.m.state.bank);
+  EXPECT_EQ(b.m.state.drift, a.m.state.drift);
+  EXPECT_EQ(b.m.windows.entername.text1, a.m.windows.entername.text1);
+  EXPECT_EQ(snapshot_text(capture(b.m)), text);
+  // The queue first, then the same generator's draws on both.
+  for (const int n : {6, 6, 1000, 1000, 3}) EXPECT_EQ(b.random.draw(n), a.random.draw(n)) << n;
+  // Nothing but the snapshot's own facts: one line each, no stray line.
+  EXPECT_FALSE(text.contains("\n\n"));
+}
+
+TEST(Snapshot, ABrokenFileIsRefusedByLineAndTheMachineKeepsItsOwnState) {
+  TracedMachine a(3);
+  const QByteArray good = snapshot_text(capture(a.m));
+  const auto replaced = [&](const QByteArray& from, const QByteArray& to) {
+    QByteArray t = good;
+    return t.replace(from, to);
+  };
+  struct Case {
+    QByteArray text;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"", "it does not begin with"},
+      {replaced("zorvane snapshot 1", "zorvane snapshot 2"), "it does not begin with"},
+      {replaced("var.credits ", "var.cradits "), "expected var.credits"},
+      {replaced("var.credits 20", "var.credits twenty"), "var.credits has a value"},
+      {replaced("var.reel_pos1 ", "var.reel_pos1 99999"), "var.reel_pos1 has a value"},
+      {replaced("timer.butflash on 150", "timer.butflash maybe 150"), "timer.butflash has a value"},
+      {replaced("control.start ", "control.start nosuchpicture "), "control.start has a value"},
+      {replaced("queued", "queued 0"), "queued has a value"},
+      {good + "var.extra 1\n", "lines where a snapshot has"},
+      {good.left(good.size() / 2), "lines where a snapshot has"},
+      {QByteArray(2 << 20, 'x'), "it is too large"},
+  };
+  for (const Case& c : cases) {
+    auto read = read_snapshot(c.text);
+    ASSERT_TRUE(std::holds_alternative<SnapshotError>(read)) << c.reason;
+    EXPECT_TRUE(std::get<SnapshotError>(read).reason.contains(QLatin1String(c.reason)))
+        << std::get<SnapshotError>(read).reason.toStdString();
   }
 }
 
