@@ -83,7 +83,9 @@ std::optional<float> float_value(const QByteArray& text) {
   const std::string s = text.toStdString();
   char* end = nullptr;
   const float v = std::strtof(s.c_str(), &end);
-  if (end != s.c_str() + s.size()) return std::nullopt;
+  // Play never makes money that is not a number, and the rules may turn
+  // money into whole numbers, which such a value cannot be.
+  if (end != s.c_str() + s.size() || !std::isfinite(v)) return std::nullopt;
   return v;
 }
 

@@ -11,6 +11,7 @@
 #include "machine/keyboard.h"
 #include "machine/menu_commands.h"
 #include "machine/save_and_exit.h"
+#include "machine/snapshot_file.h"
 #include "machine/ticks.h"
 #include "presentation/display.h"
 #include "sim/script_parser.h"
@@ -131,7 +132,7 @@ void ScriptRunner::execute(const SnapshotCommand& c) {
 }
 
 void ScriptRunner::execute(const RestoreCommand& c) {
-  std::variant<MachineImage, QString> read = read_snapshot_file(script_file(c.file));
+  std::variant<MachineImage, QString> read = load_snapshot(script_file(c.file));
   if (const auto* reason = std::get_if<QString>(&read)) throw ScriptError(reason->toStdString());
   // The run's own random source takes any state, so this cannot fail.
   put_back(machine_, std::get<MachineImage>(read));

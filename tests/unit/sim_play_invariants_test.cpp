@@ -22,7 +22,7 @@
 #include "money/statistics.h"
 #include "money/transfer.h"
 #include "reels/game_start.h"
-#include "sim/play/counter_ranges.h"
+#include "machine/counter_ranges.h"
 #include "sim/play/finite_numbers.h"
 #include "sim/play/invariant_check.h"
 #include "sim/play/player_input.h"

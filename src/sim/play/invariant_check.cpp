@@ -1,7 +1,7 @@
 #include "sim/play/invariant_check.h"
 
 #include "core/machine.h"
-#include "sim/play/counter_ranges.h"
+#include "machine/counter_ranges.h"
 #include "sim/play/finite_numbers.h"
 #include "sim/play/player_input.h"
 

@@ -1,4 +1,4 @@
-#include "sim/play/counter_ranges.h"
+#include "machine/counter_ranges.h"
 
 #include <limits>
 #include <utility>
@@ -7,7 +7,7 @@
 #include "presentation/display.h"
 #include "reels/reel_strip.h"
 
-namespace zorvane::sim {
+namespace zorvane {
 
 namespace {
 
@@ -73,6 +73,11 @@ bool any_outside(const MachineState& s, std::index_sequence<I...>) {
            static_cast<unsigned>(s.*kRanges[I].field > kRanges[I].highest))) != 0;
 }
 
+std::string outside(const CounterRange& r, int16_t value) {
+  return std::string(r.name) + " is " + std::to_string(value) + ", outside " +
+         std::to_string(r.lowest) + " to " + std::to_string(r.highest);
+}
+
 }  // namespace
 
 const std::array<CounterRange, kCounterRangeCount>& counter_ranges() {
@@ -86,10 +91,18 @@ std::optional<std::string> counter_out_of_range(const MachineState& now,
     const int16_t value = now.*r.field;
     if (value >= r.lowest && value <= r.highest) continue;
     if (r.loaded && value == start.*r.field) continue;
-    return std::string(r.name) + " is " + std::to_string(value) + ", outside " +
-           std::to_string(r.lowest) + " to " + std::to_string(r.highest);
+    return outside(r, value);
   }
   return std::nullopt;
 }
 
-}  // namespace zorvane::sim
+std::optional<std::string> counter_out_of_range(const MachineState& s) {
+  for (const CounterRange& r : kRanges) {
+    const int16_t value = s.*r.field;
+    if (r.loaded || (value >= r.lowest && value <= r.highest)) continue;
+    return outside(r, value);
+  }
+  return std::nullopt;
+}
+
+}  // namespace zorvane
