@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "sim/play/figures.h"
+#include "sim/play/payout_by_way.h"
 #include "sim/play/play_report.h"
 
 namespace zorvane::sim {
@@ -43,6 +44,26 @@ std::string columns(std::initializer_list<std::string> cells) {
   return out;
 }
 
+// Right-aligned cells of the given width.
+std::string cells(std::size_t column, std::initializer_list<std::string> texts) {
+  std::string out;
+  for (const std::string& c : texts) {
+    out += std::string(column - std::min(column - 1, width(c)), ' ') + c;
+  }
+  return out;
+}
+
+// "40.12 ± 0.50 %": the share with the half width of its interval.
+std::string share_text(const PayoutShare& s) {
+  return fixed(s.percent, 2) + (s.interval ? " \u00B1 " + fixed(s.interval->half_width, 2) : "") +
+         " %";
+}
+
+std::string way_row(const WayPayout& w) {
+  return cells(17, {share_text(w.line), share_text(w.streak), share_text(w.total)}) +
+         cells(14, {pounds_text(w.total.paid_pence)});
+}
+
 std::string percent(int64_t part, int64_t whole) {
   return whole > 0 ? fixed(100.0 * static_cast<double>(part) / static_cast<double>(whole), 2) + " %"
                    : "-";
@@ -78,6 +99,14 @@ std::string report_text(const PlayReport& r) {
   }
   out.row("Payout", payout);
   out.row("Hit frequency", percent(t.hits, t.games) + "  (" + grouped(t.hits) + " games paid)");
+
+  const PayoutByWay by_way = payout_by_way(r);
+  out.line("").row("Payout by way",
+                   cells(17, {"line prizes", "streak prizes", "together"}) + cells(14, {"paid"}));
+  for (std::size_t way = 0; way < kLineWays.size(); ++way) {
+    out.row(std::string("  ") + kLineWays[way].label, way_row(by_way.ways[way]));
+  }
+  out.row("  all", way_row(by_way.all));
 
   out.line("").row("Prizes by rung", columns({"line", "streak", "paid"}));
   for (std::size_t rung = 1; rung <= kRungs; ++rung) {
