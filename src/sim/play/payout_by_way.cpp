@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "sim/play/figures.h"
 #include "sim/play/play_report.h"
 
 namespace zorvane::sim {
@@ -55,6 +56,11 @@ PayoutByWay payout_by_way(const PlayReport& r) {
   out.all.total = share(all_line_pence + all_streak_pence, t.staked_pence, {});
   out.all.total.interval = r.interval;
   return out;
+}
+
+std::string share_text(const PayoutShare& s) {
+  return fixed(s.percent, 2) + (s.interval ? " \u00B1 " + fixed(s.interval->half_width, 2) : "") +
+         " %";
 }
 
 }  // namespace zorvane::sim

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "sim/play/batch_means.h"
 #include "sim/play/play_tally.h"
@@ -38,5 +39,9 @@ struct PayoutByWay {
 // Where the payout of a run came from, by the way each winning line came
 // about; a streak's prizes count under the way of the line that lit it.
 PayoutByWay payout_by_way(const PlayReport& r);
+
+// "40.12 ± 0.50 %": the share with the half width of its interval, as the
+// text and the page print it.
+std::string share_text(const PayoutShare& s);
 
 }  // namespace zorvane::sim

@@ -155,8 +155,9 @@ void PlayObserver::repeat_decided(RepeatFeature feature, bool taken) {
       feature == RepeatFeature::jackpot ? tally_.jackpot_repeats : tally_.streak_repeats;
   ++(taken ? repeats.yes : repeats.no);
   // A jackpot paid again skips the ladder: no prize is announced for it.
-  if (feature == RepeatFeature::jackpot && taken)
+  if (feature == RepeatFeature::jackpot && taken) {
     pay_to(LineWay::jackpot_repeat, PrizeSource::line);
+  }
   if (feature == RepeatFeature::streak && !taken) {
     tally_.streaks[streak_kind_].total_pence += streak_total_pence_;
   }

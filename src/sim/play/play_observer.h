@@ -73,8 +73,8 @@ class PlayObserver final : public GameEvents {
   LineWay streak_way_ = LineWay::normal;
   LineWay paying_way_ = LineWay::normal;
   PrizeSource paying_source_ = PrizeSource::line;
-  // The free spin the machine owes: the last award stands, since each one
-  // that is withdrawn is withdrawn before the next is given.
+  // The award of the free spin the machine owes: the last one given, as an
+  // award is withdrawn, if at all, before another can be given.
   FreeSpinAward award_standing_ = FreeSpinAward::dont_hold_any;
   std::array<std::array<int64_t, 2>, kLineWays.size()> batch_way_pence_{};
 };

@@ -65,13 +65,8 @@ std::string key_figures(const PlayReport& r) {
   return out + "</table>\n";
 }
 
-std::string share_cell(const PayoutShare& s) {
-  return fixed(s.percent, 2) + (s.interval ? " \u00B1 " + fixed(s.interval->half_width, 2) : "") +
-         " %";
-}
-
 std::string way_row(const std::string& label, const WayPayout& w) {
-  return row(label, {share_cell(w.line), share_cell(w.streak), share_cell(w.total),
+  return row(label, {share_text(w.line), share_text(w.streak), share_text(w.total),
                      pounds_text(w.total.paid_pence)});
 }
 

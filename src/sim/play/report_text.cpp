@@ -35,33 +35,18 @@ class Lines {
   std::string text_;
 };
 
-std::string columns(std::initializer_list<std::string> cells) {
-  constexpr std::size_t kColumn = 12;
+// Right-aligned cells of `column` characters each.
+std::string columns(std::initializer_list<std::string> cells, std::size_t column = 12) {
   std::string out;
   for (const std::string& c : cells) {
-    out += std::string(kColumn - std::min(kColumn - 1, width(c)), ' ') + c;
-  }
-  return out;
-}
-
-// Right-aligned cells of the given width.
-std::string cells(std::size_t column, std::initializer_list<std::string> texts) {
-  std::string out;
-  for (const std::string& c : texts) {
     out += std::string(column - std::min(column - 1, width(c)), ' ') + c;
   }
   return out;
 }
 
-// "40.12 ± 0.50 %": the share with the half width of its interval.
-std::string share_text(const PayoutShare& s) {
-  return fixed(s.percent, 2) + (s.interval ? " \u00B1 " + fixed(s.interval->half_width, 2) : "") +
-         " %";
-}
-
 std::string way_row(const WayPayout& w) {
-  return cells(17, {share_text(w.line), share_text(w.streak), share_text(w.total)}) +
-         cells(14, {pounds_text(w.total.paid_pence)});
+  return columns({share_text(w.line), share_text(w.streak), share_text(w.total)}, 17) +
+         columns({pounds_text(w.total.paid_pence)}, 14);
 }
 
 std::string percent(int64_t part, int64_t whole) {
@@ -101,8 +86,8 @@ std::string report_text(const PlayReport& r) {
   out.row("Hit frequency", percent(t.hits, t.games) + "  (" + grouped(t.hits) + " games paid)");
 
   const PayoutByWay by_way = payout_by_way(r);
-  out.line("").row("Payout by way",
-                   cells(17, {"line prizes", "streak prizes", "together"}) + cells(14, {"paid"}));
+  out.line("").row("Payout by way", columns({"line prizes", "streak prizes", "together"}, 17) +
+                                        columns({"paid"}, 14));
   for (std::size_t way = 0; way < kLineWays.size(); ++way) {
     out.row(std::string("  ") + kLineWays[way].label, way_row(by_way.ways[way]));
   }
