@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "core/machine.h"
+#include "sim/play/figures.h"
 #include "sim/play/play_report.h"
 #include "sim/play/play_runner.h"
 #include "sim/play/report_html.h"
@@ -193,6 +194,36 @@ TEST_F(ReportTest, TheSumsAddUp) {
   EXPECT_EQ(spins, streak_prizes);
 }
 
+// Each way gives its line, streak and total share, each with its interval,
+// and the ways' pence add up to the money paid.
+TEST_F(ReportTest, TheJsonBreaksThePayoutDownByWay) {
+  const QJsonObject root =
+      QJsonDocument::fromJson(QByteArray::fromStdString(report_json(*report_))).object();
+  const QJsonObject ways = root.value(QLatin1String("payout_by_way")).toObject();
+  ASSERT_EQ(ways.size(), static_cast<qsizetype>(kLineWays.size()));
+  int64_t paid = 0;
+  for (const LineWayName& name : kLineWays) {
+    SCOPED_TRACE(name.key);
+    const QJsonObject way = ways.value(QLatin1String(name.key)).toObject();
+    std::array<int64_t, 3> pence{};
+    for (std::size_t part = 0; part < 3; ++part) {
+      const char* key = std::array{"line", "streak", "total"}[part];
+      const QJsonObject share = way.value(QLatin1String(key)).toObject();
+      expect_numbers(share, {"paid", "paid_pence", "percent"});
+      expect_numbers(share.value(QLatin1String("confidence_95")).toObject(),
+                     {"low", "high", "half_width", "batches"});
+      pence[part] = share.value(QLatin1String("paid_pence")).toInteger();
+      EXPECT_DOUBLE_EQ(share.value(QLatin1String("percent")).toDouble(),
+                       100.0 * static_cast<double>(pence[part]) / 75000.0);
+    }
+    EXPECT_EQ(pence[0] + pence[1], pence[2]);
+    paid += pence[2];
+  }
+  EXPECT_EQ(
+      paid,
+      root.value(QLatin1String("money")).toObject().value(QLatin1String("paid_pence")).toInteger());
+}
+
 TEST_F(ReportTest, ThePageStandsAlone) {
   const std::string html = report_html(*report_);
   EXPECT_EQ(html.rfind("<!DOCTYPE html>", 0), 0U);
@@ -201,7 +232,7 @@ TEST_F(ReportTest, ThePageStandsAlone) {
   for (size_t at = html.find("<svg"); at != std::string::npos; at = html.find("<svg", at + 1)) {
     ++charts;
   }
-  EXPECT_EQ(charts, 4U);
+  EXPECT_EQ(charts, 5U);
   // Nothing is fetched: no scripts, links or images from elsewhere; the only
   // address is the SVG namespace.
   for (const char* outside : {"<script", "<link", "<img", "src=", "href=", "url("}) {
@@ -221,6 +252,11 @@ TEST_F(ReportTest, TheTextNamesTheRunAndTheKeyFigures) {
                              "LET 'EM SPIN", "I LIKE IT", "Streaks", "Jackpot repeats"}) {
     EXPECT_NE(text.find(figure), std::string::npos) << figure;
   }
+  // The breakdown's last row, all ways together, ends with the money paid.
+  const std::string paid = pounds_text(report_->totals.paid_pence);
+  const std::size_t all = text.find("\n  all ");
+  ASSERT_NE(all, std::string::npos);
+  EXPECT_EQ(text.substr(text.find('\n', all + 1) - paid.size(), paid.size()), paid);
 }
 
 }  // namespace

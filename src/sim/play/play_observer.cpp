@@ -12,6 +12,14 @@ int64_t pence(double pounds) {
   return std::llround(pounds * 100);
 }
 
+std::size_t index(LineWay way) {
+  return static_cast<std::size_t>(way);
+}
+
+std::size_t index(PrizeSource source) {
+  return static_cast<std::size_t>(source);
+}
+
 }  // namespace
 
 PlayObserver::Books PlayObserver::books() const {
@@ -34,10 +42,27 @@ void PlayObserver::close_game() {
   if (++batch_games_ == plan_.batch_games) {
     tally_.batch_percents.push_back(static_cast<double>(batch_paid_pence_) * 100.0 /
                                     static_cast<double>(batch_staked_pence_));
+    close_way_batch();
     batch_games_ = 0;
     batch_paid_pence_ = 0;
     batch_staked_pence_ = 0;
   }
+}
+
+void PlayObserver::close_way_batch() {
+  for (std::size_t way = 0; way < kLineWays.size(); ++way) {
+    for (std::size_t source = 0; source < 2; ++source) {
+      int64_t& paid = batch_way_pence_[way][source];
+      tally_.ways[way].batch_percents[source].push_back(static_cast<double>(paid) * 100.0 /
+                                                        static_cast<double>(batch_staked_pence_));
+      paid = 0;
+    }
+  }
+}
+
+void PlayObserver::pay_to(LineWay way, PrizeSource source) {
+  paying_way_ = way;
+  paying_source_ = source;
 }
 
 void PlayObserver::before_input(const PlayerInput& input) {
@@ -56,18 +81,22 @@ void PlayObserver::game_started(float stake, HoldUse holds) {
   tally_.staked_pence += game_staked_pence_;
   like_it_pending_ = false;
   nudging_ = false;
+  line_way_ = holds.held > 0 ? LineWay::held : LineWay::normal;
   if (holds.offered) ++tally_.holds_offered;
   if (holds.held > 0) ++tally_.holds_taken;
 }
 
 void PlayObserver::free_spin_awarded(FreeSpinAward award) {
   ++(award == FreeSpinAward::dont_hold_any ? tally_.dont_hold_any : tally_.let_em_spin);
+  award_standing_ = award;
 }
 
 void PlayObserver::free_spin_started(HoldUse holds) {
   ++tally_.like_it_spins;
   like_it_pending_ = true;
   nudging_ = false;
+  line_way_ = award_standing_ == FreeSpinAward::dont_hold_any ? LineWay::dont_hold_any
+                                                              : LineWay::let_em_spin;
   if (holds.offered) ++tally_.holds_offered;
 }
 
@@ -76,6 +105,8 @@ void PlayObserver::nudges_awarded(NudgeKind kind, int nudges) {
   ++tally_.nudges[nudge_kind_].awards;
   tally_.nudges[nudge_kind_].nudges += nudges;
   nudging_ = true;
+  // Nudges follow a spin that won nothing, so the next line is a nudged one.
+  line_way_ = LineWay::nudge;
 }
 
 void PlayObserver::line_made() {
@@ -93,6 +124,7 @@ void PlayObserver::streak_started(StreakKind kind) {
   streak_kind_ = static_cast<std::size_t>(kind);
   ++tally_.streaks[streak_kind_].streaks;
   streak_total_pence_ = 0;
+  streak_way_ = line_way_;
   line_made();
 }
 
@@ -106,6 +138,7 @@ void PlayObserver::prize_announced(const Prize& prize) {
     ++tally_.streaks[streak_kind_].spins;
     streak_total_pence_ += pence(prize.value);
   }
+  pay_to(streak_spin ? streak_way_ : line_way_, prize.source);
   line_made();
 }
 
@@ -113,12 +146,18 @@ void PlayObserver::payout_step(float amount) {
   const int64_t paid = pence(amount);
   game_paid_pence_ += paid;
   tally_.paid_pence += paid;
+  tally_.ways[index(paying_way_)].paid_pence[index(paying_source_)] += paid;
+  batch_way_pence_[index(paying_way_)][index(paying_source_)] += paid;
 }
 
 void PlayObserver::repeat_decided(RepeatFeature feature, bool taken) {
   RepeatTally& repeats =
       feature == RepeatFeature::jackpot ? tally_.jackpot_repeats : tally_.streak_repeats;
   ++(taken ? repeats.yes : repeats.no);
+  // A jackpot paid again skips the ladder: no prize is announced for it.
+  if (feature == RepeatFeature::jackpot && taken) {
+    pay_to(LineWay::jackpot_repeat, PrizeSource::line);
+  }
   if (feature == RepeatFeature::streak && !taken) {
     tally_.streaks[streak_kind_].total_pence += streak_total_pence_;
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "core/game_events.h"
@@ -47,6 +48,9 @@ class PlayObserver final : public GameEvents {
   void add_point(int64_t games, const Books& at);
   // A prize or a streak: what a free spin or a nudge was played for.
   void line_made();
+  // The payout steps that follow go to this way's part.
+  void pay_to(LineWay way, PrizeSource source);
+  void close_way_batch();
 
   const Machine& m_;
   PlayTally& tally_;
@@ -63,6 +67,16 @@ class PlayObserver final : public GameEvents {
   std::size_t streak_kind_ = 0;
   int64_t streak_total_pence_ = 0;
   std::size_t nudge_kind_ = 0;
+  // How the line on the reels came about, the line that lit the running
+  // streak, and the part the payout steps go to.
+  LineWay line_way_ = LineWay::normal;
+  LineWay streak_way_ = LineWay::normal;
+  LineWay paying_way_ = LineWay::normal;
+  PrizeSource paying_source_ = PrizeSource::line;
+  // The award of the free spin the machine owes: the last one given, as an
+  // award is withdrawn, if at all, before another can be given.
+  FreeSpinAward award_standing_ = FreeSpinAward::dont_hold_any;
+  std::array<std::array<int64_t, 2>, kLineWays.size()> batch_way_pence_{};
 };
 
 }  // namespace zorvane::sim

@@ -27,6 +27,14 @@ void add_counts(PlayTally& sum, const PlayTally& t) {
   sum.like_it_spins += t.like_it_spins;
   sum.like_it_wins += t.like_it_wins;
   sum.bad_holds += t.bad_holds;
+  for (std::size_t w = 0; w < sum.ways.size(); ++w) {
+    for (std::size_t source = 0; source < 2; ++source) {
+      sum.ways[w].paid_pence[source] += t.ways[w].paid_pence[source];
+      std::vector<double>& batches = sum.ways[w].batch_percents[source];
+      const std::vector<double>& more = t.ways[w].batch_percents[source];
+      batches.insert(batches.end(), more.begin(), more.end());
+    }
+  }
   for (std::size_t k = 0; k < sum.nudges.size(); ++k) {
     sum.nudges[k].awards += t.nudges[k].awards;
     sum.nudges[k].nudges += t.nudges[k].nudges;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/game_events.h"
 #include "money/pay_table.h"
 
 namespace zorvane::sim {
@@ -41,6 +42,31 @@ struct PathPoint {
   double actual_percent = 0;
 };
 
+// The ways a winning line comes about, in the order of `LineWay`: the key
+// the JSON gives it and the name the text and the page show.
+struct LineWayName {
+  const char* key;
+  const char* label;
+};
+inline constexpr std::array<LineWayName, 6> kLineWays{{{"normal_spin", "normal spin"},
+                                                       {"held_reels", "held reels"},
+                                                       {"nudge", "nudge"},
+                                                       {"dont_hold_any", "DONT HOLD ANY"},
+                                                       {"let_em_spin", "LET 'EM SPIN"},
+                                                       {"jackpot_repeat", "jackpot repeat"}}};
+// A paid spin without or with held reels, a line nudged into place, the
+// I LIKE IT spin of either award, and a jackpot paid again on its repeat.
+enum class LineWay : uint8_t { normal, held, nudge, dont_hold_any, let_em_spin, jackpot_repeat };
+
+// What the lines of one way paid, split by `PrizeSource`: the line's own
+// prize, and the prizes of the streak the line lit.
+struct WayTally {
+  std::array<int64_t, 2> paid_pence{};
+  // The share of each full batch's stake, in percent, batch by batch as
+  // `PlayTally::batch_percents`.
+  std::array<std::vector<double>, 2> batch_percents;
+};
+
 inline constexpr std::size_t kRungs = kLadderPence.size();
 inline constexpr std::array<const char*, 3> kNudgeKinds{"plain", "random", "skill"};
 inline constexpr std::array<const char*, 3> kStreakKinds{"red", "blue", "mixed"};
@@ -69,6 +95,10 @@ struct PlayTally {
   int64_t like_it_spins = 0;
   int64_t like_it_wins = 0;
   int64_t bad_holds = 0;
+
+  // The money paid, by the way its line came about; the pence add up to
+  // `paid_pence` exactly.
+  std::array<WayTally, kLineWays.size()> ways{};
 
   std::array<NudgeTally, 3> nudges{};
   std::array<StreakTally, 3> streaks{};

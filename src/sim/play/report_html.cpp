@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "sim/play/figures.h"
+#include "sim/play/payout_by_way.h"
 #include "sim/play/play_report.h"
 #include "sim/play/svg_chart.h"
 
@@ -62,6 +63,41 @@ std::string key_figures(const PlayReport& r) {
   out += row("Hit frequency",
              {fixed(100 * r.hit_frequency(), 2) + " % (" + grouped(t.hits) + " games paid)"});
   return out + "</table>\n";
+}
+
+std::string way_row(const std::string& label, const WayPayout& w) {
+  return row(label, {share_text(w.line), share_text(w.streak), share_text(w.total),
+                     pounds_text(w.total.paid_pence)});
+}
+
+std::string payout_by_way_table(const PlayReport& r) {
+  const PayoutByWay by_way = payout_by_way(r);
+  std::string out =
+      "<h2>Where the payout comes from</h2>\n<table>\n" +
+      header({"Way the line came about", "line prizes", "streak prizes", "together", "paid"});
+  for (std::size_t way = 0; way < kLineWays.size(); ++way) {
+    out += way_row(kLineWays[way].label, by_way.ways[way]);
+  }
+  out += way_row("All", by_way.all);
+  return out +
+         "</table>\n<p class=\"note\">Shares of the money staked, with their 95 % confidence "
+         "from the same batches as the payout. A streak's prizes count under the way the line "
+         "that lit it came about; a line nudged into place counts as a nudge.</p>\n";
+}
+
+// The payout's parts as stacked bars, to stand beside the payout path.
+std::string payout_by_way_chart(const PlayReport& r) {
+  const PayoutByWay by_way = payout_by_way(r);
+  BarChart chart{"Payout by the way the line came about", "percent of the stake", {}, {}};
+  ChartSeries line{"line prizes", "#2a6fdb", {}};
+  ChartSeries streak{"streak prizes", "#d9822b", {}};
+  for (std::size_t way = 0; way < kLineWays.size(); ++way) {
+    chart.labels.push_back(kLineWays[way].label);
+    line.y.push_back(by_way.ways[way].line.percent);
+    streak.y.push_back(by_way.ways[way].streak.percent);
+  }
+  chart.stacks = {line, streak};
+  return svg_bar_chart(chart);
 }
 
 std::string prizes(const PlayReport& r) {
@@ -155,7 +191,8 @@ std::string charts(const PlayReport& r) {
                             " machines plays its own games from the same books; the lines are "
                             "the means over the machines at the same number of games."
                       : std::string("One machine plays all the games.");
-  out += "</p>\n" + svg_line_chart(percent) + svg_line_chart(drift) + svg_line_chart(pot);
+  out += "</p>\n" + svg_line_chart(percent) + payout_by_way_chart(r) + svg_line_chart(drift) +
+         svg_line_chart(pot);
   return out;
 }
 
@@ -174,7 +211,8 @@ std::string report_html(const PlayReport& r) {
   out += "<p class=\"note\">Seed " + std::to_string(r.run.seed) + ", " + xml_escape(books) + ", " +
          xml_escape(grouped(r.run.units)) + (r.run.units == 1 ? " machine" : " machines") +
          " of up to " + xml_escape(grouped(r.run.games_per_unit)) + " games.</p>\n";
-  out += key_figures(r) + "<h2>Prizes</h2>\n" + prizes(r) + features(r) + charts(r);
+  out += key_figures(r) + payout_by_way_table(r) + "<h2>Prizes</h2>\n" + prizes(r) + features(r) +
+         charts(r);
   return out + "</body>\n</html>\n";
 }
 

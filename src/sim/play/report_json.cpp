@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "sim/play/payout_by_way.h"
 #include "sim/play/play_report.h"
 #include "sim/play/work_units.h"
 #include "trace/json_line.h"
@@ -72,6 +73,31 @@ std::string interval(const PlayReport& r) {
       .add("batch_games", r.run.batch_games)
       .add("lag1_correlation", i.lag1_correlation)
       .str();
+}
+
+Json payout_share(const PayoutShare& s) {
+  Json j;
+  j.add("paid", pounds(s.paid_pence)).add("paid_pence", s.paid_pence).add("percent", s.percent);
+  if (!s.interval) return j.raw("confidence_95", "null");
+  const MeanInterval& i = *s.interval;
+  return j.add("confidence_95", Json()
+                                    .add("low", s.percent - i.half_width)
+                                    .add("high", s.percent + i.half_width)
+                                    .add("half_width", i.half_width)
+                                    .add("batches", i.batches));
+}
+
+Json payout_by_way_json(const PlayReport& r) {
+  const PayoutByWay by_way = payout_by_way(r);
+  Json j;
+  for (std::size_t way = 0; way < kLineWays.size(); ++way) {
+    const WayPayout& w = by_way.ways[way];
+    j.add(kLineWays[way].key, Json()
+                                  .add("line", payout_share(w.line))
+                                  .add("streak", payout_share(w.streak))
+                                  .add("total", payout_share(w.total)));
+  }
+  return j;
 }
 
 std::string prizes(const PlayTally& t) {
@@ -149,6 +175,7 @@ std::string report_json(const PlayReport& r) {
       .add("money", money(t))
       .add("payout_percent", r.payout_percent())
       .raw("confidence_95", interval(r))
+      .add("payout_by_way", payout_by_way_json(r))
       .add("hits", t.hits)
       .add("hit_frequency", r.hit_frequency())
       .raw("prizes", prizes(t))

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "sim/play/figures.h"
+#include "sim/play/payout_by_way.h"
 #include "sim/play/play_report.h"
 
 namespace zorvane::sim {
@@ -34,13 +35,18 @@ class Lines {
   std::string text_;
 };
 
-std::string columns(std::initializer_list<std::string> cells) {
-  constexpr std::size_t kColumn = 12;
+// Right-aligned cells of `column` characters each.
+std::string columns(std::initializer_list<std::string> cells, std::size_t column = 12) {
   std::string out;
   for (const std::string& c : cells) {
-    out += std::string(kColumn - std::min(kColumn - 1, width(c)), ' ') + c;
+    out += std::string(column - std::min(column - 1, width(c)), ' ') + c;
   }
   return out;
+}
+
+std::string way_row(const WayPayout& w) {
+  return columns({share_text(w.line), share_text(w.streak), share_text(w.total)}, 17) +
+         columns({pounds_text(w.total.paid_pence)}, 14);
 }
 
 std::string percent(int64_t part, int64_t whole) {
@@ -78,6 +84,14 @@ std::string report_text(const PlayReport& r) {
   }
   out.row("Payout", payout);
   out.row("Hit frequency", percent(t.hits, t.games) + "  (" + grouped(t.hits) + " games paid)");
+
+  const PayoutByWay by_way = payout_by_way(r);
+  out.line("").row("Payout by way", columns({"line prizes", "streak prizes", "together"}, 17) +
+                                        columns({"paid"}, 14));
+  for (std::size_t way = 0; way < kLineWays.size(); ++way) {
+    out.row(std::string("  ") + kLineWays[way].label, way_row(by_way.ways[way]));
+  }
+  out.row("  all", way_row(by_way.all));
 
   out.line("").row("Prizes by rung", columns({"line", "streak", "paid"}));
   for (std::size_t rung = 1; rung <= kRungs; ++rung) {

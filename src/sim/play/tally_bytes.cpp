@@ -45,6 +45,18 @@ void each_count(Tally& t, Visit visit) {
     visit(k.spins);
     visit(k.total_pence);
   }
+  for (auto& w : t.ways) {
+    for (auto& n : w.paid_pence) visit(n);
+  }
+}
+
+// Every series of batch percentages, in one fixed order.
+template <typename Tally, typename Visit>
+void each_series(Tally& t, Visit visit) {
+  visit(t.batch_percents);
+  for (auto& w : t.ways) {
+    for (auto& series : w.batch_percents) visit(series);
+  }
 }
 
 constexpr quint32 kMagic = 0x5a564c54;  // "ZVLT"
@@ -58,8 +70,10 @@ QByteArray tally_to_bytes(const PlayTally& tally) {
   out << kMagic;
   PlayTally copy = tally;
   each_count(copy, [&out](int64_t& n) { out << static_cast<qint64>(n); });
-  out << static_cast<quint64>(tally.batch_percents.size());
-  for (double b : tally.batch_percents) out << b;
+  each_series(tally, [&out](const std::vector<double>& series) {
+    out << static_cast<quint64>(series.size());
+    for (double b : series) out << b;
+  });
   out << static_cast<quint64>(tally.path.size());
   for (const PathPoint& p : tally.path) {
     out << static_cast<qint64>(p.games) << static_cast<qint64>(p.staked_pence)
@@ -80,13 +94,19 @@ std::optional<PlayTally> tally_from_bytes(const QByteArray& bytes) {
     in >> v;
     n = v;
   });
-  quint64 batches = 0;
-  in >> batches;
-  if (in.status() != QDataStream::Ok || batches > static_cast<quint64>(bytes.size())) {
-    return std::nullopt;
-  }
-  t.batch_percents.resize(batches);
-  for (double& b : t.batch_percents) in >> b;
+  bool whole = true;
+  each_series(t, [&](std::vector<double>& series) {
+    if (!whole) return;
+    quint64 batches = 0;
+    in >> batches;
+    if (in.status() != QDataStream::Ok || batches > static_cast<quint64>(bytes.size())) {
+      whole = false;
+      return;
+    }
+    series.resize(batches);
+    for (double& b : series) in >> b;
+  });
+  if (!whole) return std::nullopt;
   quint64 points = 0;
   in >> points;
   if (in.status() != QDataStream::Ok || points > static_cast<quint64>(bytes.size())) {
