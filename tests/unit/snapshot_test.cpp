@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "core/machine_snapshot.h"
+#include "machine/snapshot_file.h"
 #include "played_machine.h"
 
 namespace zorvane {
@@ -124,6 +125,8 @@ TEST(Snapshot, ABrokenFileIsRefusedByLineAndTheMachineKeepsItsOwnState) {
       {replaced("zorvane snapshot 1", "zorvane snapshot 2"), "it does not begin with"},
       {replaced("var.credits ", "var.cradits "), "expected var.credits"},
       {replaced("var.credits 20", "var.credits twenty"), "var.credits has a value"},
+      {replaced("var.credits 20", "var.credits nan"), "var.credits has a value"},
+      {replaced("var.bank ", "var.bank -inf"), "var.bank has a value"},
       {replaced("var.reel_pos1 ", "var.reel_pos1 99999"), "var.reel_pos1 has a value"},
       {replaced("timer.butflash on 150", "timer.butflash maybe 150"), "timer.butflash has a value"},
       {replaced("control.start ", "control.start nosuchpicture "), "control.start has a value"},
@@ -138,6 +141,30 @@ TEST(Snapshot, ABrokenFileIsRefusedByLineAndTheMachineKeepsItsOwnState) {
     EXPECT_TRUE(std::get<SnapshotError>(read).reason.contains(QLatin1String(c.reason)))
         << std::get<SnapshotError>(read).reason.toStdString();
   }
+}
+
+// A snapshot passed on by someone else may hold any counter; one the rules
+// cannot run from is refused before a machine takes it.
+TEST(Snapshot, ACounterOutsideWhatTheRulesRunFromIsRefused) {
+  TracedMachine a(3);
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("s.zsnap"));
+  MachineImage image = capture(a.m);
+  ASSERT_FALSE(write_snapshot_file(path, image).has_value());
+  EXPECT_TRUE(std::holds_alternative<MachineImage>(load_snapshot(path)));
+
+  image.state.payout_step = 30000;
+  ASSERT_FALSE(write_snapshot_file(path, image).has_value());
+  const auto refused = load_snapshot(path);
+  ASSERT_TRUE(std::holds_alternative<QString>(refused));
+  EXPECT_TRUE(std::get<QString>(refused).contains(QLatin1String("payout_step is 30000")));
+
+  // A reel position is one a saved game may hold, and the rules cope.
+  image.state.payout_step = 0;
+  image.state.reel_pos1 = 500;
+  ASSERT_FALSE(write_snapshot_file(path, image).has_value());
+  EXPECT_TRUE(std::holds_alternative<MachineImage>(load_snapshot(path)));
 }
 
 }  // namespace
