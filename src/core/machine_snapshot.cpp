@@ -17,6 +17,9 @@ namespace zorvane {
 namespace {
 
 constexpr const char* kFirstLine = "zorvane snapshot 1";
+// Far beyond any game (some 70 million years of milliseconds), and small
+// enough that the clock plus any time to a tick stays a number.
+constexpr int64_t kLongestClock = INT64_MAX / 4;
 // A snapshot is small (some ten kilobytes); anything far bigger is not one.
 constexpr qsizetype kMostBytes = 1 << 20;
 
@@ -219,8 +222,12 @@ void add_timers(std::vector<Field>& f) {
            if (w.size() != 3) return false;
            const auto on = on_off(w[0]);
            const auto interval = whole(w[1], 1, INT32_MAX);
-           const auto next = whole(w[2], INT32_MIN, INT32_MAX);
+           // A running timer is due within one interval; a stopped one
+           // keeps the moment it would have been due, however long ago, and
+           // starts afresh when it is enabled.
+           const auto next = whole(w[2], -kLongestClock, kLongestClock);
            if (!on || !interval || !next) return false;
+           if (*on && (*next < 0 || *next > *interval)) return false;
            i.timers.restore_timer(id, *on, static_cast<int>(*interval), i.timers.now() + *next);
            return true;
          }});
@@ -383,7 +390,7 @@ const std::vector<Field>& fields() {
                    return QByteArray::number(static_cast<qlonglong>(i.timers.now()));
                  },
                  [](MachineImage& i, const QByteArray& v) {
-                   const auto now = whole(v, 0, INT64_MAX / 2);
+                   const auto now = whole(v, 0, kLongestClock);
                    if (now) i.timers.restore_clock(*now);
                    return now.has_value();
                  }});

@@ -116,6 +116,12 @@ TEST(Snapshot, ABrokenFileIsRefusedByLineAndTheMachineKeepsItsOwnState) {
     QByteArray t = good;
     return t.replace(from, to);
   };
+  // A running timer due far beyond its interval would never have been
+  // written by a machine, and would hold the driver for ever catching up.
+  MachineImage late = capture(a.m);
+  late.timers.restore_timer(TimerId::butflash, true, 150, late.timers.now() + 100000);
+  MachineImage early = capture(a.m);
+  early.timers.restore_timer(TimerId::butflash, true, 150, early.timers.now() - 1);
   struct Case {
     QByteArray text;
     const char* reason;
@@ -131,6 +137,8 @@ TEST(Snapshot, ABrokenFileIsRefusedByLineAndTheMachineKeepsItsOwnState) {
       {replaced("timer.butflash on 150", "timer.butflash maybe 150"), "timer.butflash has a value"},
       {replaced("control.start ", "control.start nosuchpicture "), "control.start has a value"},
       {replaced("queued", "queued 0"), "queued has a value"},
+      {snapshot_text(late), "timer.butflash has a value"},
+      {snapshot_text(early), "timer.butflash has a value"},
       {good + "var.extra 1\n", "lines where a snapshot has"},
       {good.left(good.size() / 2), "lines where a snapshot has"},
       {QByteArray(2 << 20, 'x'), "it is too large"},
