@@ -126,10 +126,13 @@ ReplayOutcome replay_recording(const QString& folder, const QString& program_dir
   if (const std::optional<QString> files = compare_files(dir, QDir(data.path()))) {
     return parted(*files);
   }
-  return {0, QStringLiteral("the replay went as recorded: %1 ticks to %2 ms, the same machine at "
-                            "the end and the same files")
+  const QString checked = tick_by_tick ? QStringLiteral("each the same as recorded")
+                                       : QStringLiteral("checked at the end only");
+  return {0, QStringLiteral("the replay went as recorded: %1 ticks to %2 ms (%3), the same "
+                            "machine at the end and the same files")
                  .arg(count)
-                 .arg(runner.machine().timers.now())};
+                 .arg(runner.machine().timers.now())
+                 .arg(checked)};
 }
 
 }  // namespace zorvane::sim
