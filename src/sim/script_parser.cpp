@@ -1,10 +1,13 @@
 #include "sim/script_parser.h"
 
-#include "windows/window_buttons.h"
-
 #include <QLocale>
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <utility>
+
+#include "windows/window_buttons.h"
 
 namespace zorvane::sim {
 
@@ -197,10 +200,16 @@ std::vector<Token> tokenize(const QString& line) {
         }
         if (q == QLatin1Char('\\') && i < n) {
           const QChar escaped = line.at(i++);
-          if (escaped != QLatin1Char('"') && escaped != QLatin1Char('\\')) {
+          // A text may hold what a line cannot: a line break or a tab.
+          static constexpr std::array<std::pair<char, char>, 5> kEscapes{
+              {{'"', '"'}, {'\\', '\\'}, {'n', '\n'}, {'r', '\r'}, {'t', '\t'}}};
+          const auto* known = std::find_if(kEscapes.begin(), kEscapes.end(), [&](const auto& e) {
+            return escaped == QLatin1Char(e.first);
+          });
+          if (known == kEscapes.end()) {
             fail(QStringLiteral("unknown escape \\%1 in a quoted text").arg(escaped));
           }
-          token.text.append(escaped);
+          token.text.append(QLatin1Char(known->second));
           continue;
         }
         token.text.append(q);

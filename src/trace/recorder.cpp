@@ -15,11 +15,14 @@ QString word(std::string_view s) {
   return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-// A text in double quotes, with the two escapes the script reader knows.
+// A text in double quotes, escaped as the script reader reads it back.
 QString quoted(const QString& text) {
   QString out = text;
   out.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
   out.replace(QLatin1Char('"'), QLatin1String("\\\""));
+  out.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+  out.replace(QLatin1Char('\r'), QLatin1String("\\r"));
+  out.replace(QLatin1Char('\t'), QLatin1String("\\t"));
   return QLatin1Char('"') + out + QLatin1Char('"');
 }
 

@@ -8,6 +8,7 @@
 #include "machine/save_and_exit.h"
 #include "played_machine.h"
 #include "sim/replay.h"
+#include "sim/script_parser.h"
 
 namespace zorvane::sim {
 namespace {
@@ -116,6 +117,25 @@ TEST_F(RecordedGame, AChangedRecordingNamesWhereTheReplayParts) {
     replace_file(path, before);
   }
   EXPECT_EQ(replay().code, 0);
+}
+
+// The recorder writes each input as a line the script reader reads back as
+// that very input, whatever a typed name holds.
+TEST(RecordedLines, ReadBackAsTheInputsTheyRecord) {
+  const QString odd = QStringLiteral("A \"B\" \\ C\n\t\r\u00a3 # not a comment");
+  const auto read = [](const QString& line) { return *parse_line(line); };
+  EXPECT_EQ(std::get<ClickCommand>(read(click_line(Control::hold2))).control, Control::hold2);
+  EXPECT_EQ(std::get<KeyCommand>(read(key_line(48))).code, 48);
+  EXPECT_EQ(std::get<MenuItemCommand>(read(menu_line(MenuCommand::exgam))).command,
+            MenuCommand::exgam);
+  const auto button = std::get<ButtonCommand>(read(button_line(SideWindow::Highscore, "Command2")));
+  EXPECT_EQ(button.window, SideWindow::Highscore);
+  EXPECT_EQ(button.control, "Command2");
+  EXPECT_EQ(std::get<NameCommand>(read(name_line(odd))).text, odd);
+  EXPECT_EQ(std::get<TypeCommand>(read(type_line(odd))).text, odd);
+  EXPECT_FALSE(std::get<CloseCommand>(read(close_line())).window.has_value());
+  EXPECT_EQ(std::get<CloseCommand>(read(close_line(SideWindow::Entername))).window,
+            SideWindow::Entername);
 }
 
 }  // namespace
