@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QTest>
+
+#include "../support/file_contents.h"
+#include "core/machine_snapshot.h"
+#include "recorded_game.h"
+#include "ui/playback_random.h"
+#include "ui/playback_status.h"
+
+using zorvane::testing::file_contents;
+
+namespace zorvane::ui {
+namespace {
+
+// A recording of the player's games, played back in a second window on a
+// clock of its own, beside a data folder of the viewer's that must stay as
+// it is.
+class PlaybackTest : public testing::RecordedGameTest {
+ protected:
+  PlaybackTest()
+      : viewer(MachineConfig{program.path()}, playback_random, nullptr,
+               [this] { return viewer_now; }) {
+    viewer.set_data_folder_sources({viewer_data.path(), {}, {}, {}});
+    viewer.set_end_handler([this] { ++viewer_ends; });
+  }
+
+  void record_games() {
+    play_games();
+    leave();
+    ASSERT_EQ(window.finish_recording(), std::nullopt);
+    ASSERT_EQ(viewer.play_back(recording.path(), playback_random), std::nullopt);
+  }
+
+  void watch(int64_t ms) {
+    for (int64_t step = 0; step < ms; step += 100) {
+      viewer_now += 100;
+      viewer.wall_clock().catch_up();
+      QApplication::processEvents();
+    }
+  }
+
+  QByteArray viewed_machine() { return snapshot_text(capture(viewer.machine())); }
+
+  QTemporaryDir viewer_data;
+  int64_t viewer_now = 0;
+  int viewer_ends = 0;
+  PlaybackRandom playback_random;
+  MachineWindow viewer;
+};
+
+TEST_F(PlaybackTest, APlaybackReachesTheRecordedEndAndStays) {
+  record_games();
+  EXPECT_EQ(viewer.windowTitle(), QStringLiteral("Zorvane"));
+  ASSERT_NE(viewer.playback_status(), nullptr);
+  EXPECT_EQ(viewer.playback_status()->state(), PlaybackStatus::State::playing);
+
+  watch(40000);
+  EXPECT_EQ(viewer.playback_status()->state(), PlaybackStatus::State::finished)
+      << viewer.playback_status()->state_text().toStdString();
+  EXPECT_EQ(viewed_machine(), file_contents(in_recording(sim::kEndSnapshot)));
+  EXPECT_EQ(viewer_ends, 0) << "the window stays until the viewer leaves";
+  EXPECT_TRUE(viewer.isVisible());
+  const QByteArray finished = viewed_machine();
+  watch(5000);
+  EXPECT_EQ(viewed_machine(), finished) << "nothing runs after the end";
+
+  viewer.close();
+  EXPECT_EQ(viewer_ends, 1);
+  EXPECT_TRUE(QDir(viewer_data.path()).isEmpty()) << "a playback writes no file of the viewer's";
+}
+
+TEST_F(PlaybackTest, PauseHoldsTheClockAndGoingOnDoesNotJump) {
+  record_games();
+  watch(3000);
+  const int64_t at = viewer.machine().timers.now();
+  viewer.pause_item()->trigger();
+  EXPECT_EQ(viewer.playback_status()->state(), PlaybackStatus::State::paused);
+  const QByteArray paused = viewed_machine();
+  watch(20000);
+  EXPECT_EQ(viewed_machine(), paused);
+
+  viewer.pause_item()->trigger();
+  EXPECT_EQ(viewer.playback_status()->state(), PlaybackStatus::State::playing);
+  EXPECT_EQ(viewer.wall_clock().elapsed(), at) << "virtual time goes on where it stopped";
+  watch(40000);
+  EXPECT_EQ(viewed_machine(), file_contents(in_recording(sim::kEndSnapshot)));
+}
+
+TEST_F(PlaybackTest, TheViewersInputsDoNothingAndLeavingSavesNothing) {
+  record_games();
+  watch(3000);
+  const QByteArray before = viewed_machine();
+  QTest::keyClick(&viewer, Qt::Key_Space);
+  viewer.menus().action(MenuCommand::newgame)->trigger();
+  viewer.menus().action(MenuCommand::inscoinmenu)->trigger();
+  QTest::mouseClick(&viewer.view(), Qt::LeftButton, {},
+                    viewer.view().widget_rect(control_place(Control::start).rect).center());
+  QApplication::processEvents();
+  EXPECT_EQ(viewed_machine(), before);
+
+  viewer.menus().action(MenuCommand::exgam)->trigger();
+  EXPECT_EQ(viewer_ends, 1) << "Exit leaves at once, without the name entry";
+  EXPECT_FALSE(viewer.machine().windows.entername.open);
+  const QByteArray left = viewed_machine();
+  watch(40000);
+  EXPECT_EQ(viewed_machine(), left) << "the playback ended with the leaving";
+  EXPECT_TRUE(QDir(viewer_data.path()).isEmpty());
+}
+
+}  // namespace
+}  // namespace zorvane::ui
