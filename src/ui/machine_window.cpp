@@ -399,7 +399,12 @@ void MachineWindow::hide_machine_window() {
 }
 
 // The result is not looked at: without a browser there is nothing to say.
+// A playback only tells of it: the viewer did not ask for the page.
 void MachineWindow::open_help() {
+  if (playing_back()) {
+    playback_status_->note(QStringLiteral("The player opened the help page."));
+    return;
+  }
   open_help_(QUrl::fromLocalFile(help_page_path(machine_.config.program_dir)));
 }
 

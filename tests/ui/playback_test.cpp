@@ -110,5 +110,28 @@ TEST_F(PlaybackTest, TheViewersInputsDoNothingAndLeavingSavesNothing) {
   EXPECT_TRUE(QDir(viewer_data.path()).isEmpty());
 }
 
+// A recording may begin with side windows open and options set; the
+// playback shows all of it from the first moment.
+TEST_F(PlaybackTest, ThePlaybackShowsTheWholeMachineItStartsFrom) {
+  window.load();
+  ASSERT_TRUE(run_until([&] { return start_lit(); }, 14000));
+  window.menus().action(MenuCommand::sre)->trigger();
+  window.menus().action(MenuCommand::statscreen)->trigger();
+  advance(1000);
+  ASSERT_TRUE(m().windows.statistics.open);
+  sim::Recorder recorder(m(), {}, /*draws_recorded=*/true);
+  ASSERT_EQ(recorder.finish(m(), recording.path()), std::nullopt);
+
+  ASSERT_EQ(viewer.play_back(recording.path(), playback_random), std::nullopt);
+  SideForm* books = viewer.side_windows().form(SideWindow::Statistics);
+  ASSERT_NE(books, nullptr);
+  EXPECT_TRUE(books->widget().isVisible());
+  EXPECT_TRUE(viewer.menus().action(MenuCommand::sre)->isChecked());
+  EXPECT_FALSE(viewer.menus().action(MenuCommand::fre)->isChecked());
+  EXPECT_EQ(viewer.playback_status()->state(), PlaybackStatus::State::playing);
+  watch(100);
+  EXPECT_EQ(viewer.playback_status()->state(), PlaybackStatus::State::finished);
+}
+
 }  // namespace
 }  // namespace zorvane::ui
