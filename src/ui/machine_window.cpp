@@ -156,6 +156,7 @@ void MachineWindow::load() {
 }
 
 void MachineWindow::record(sim::RecordingRandom& random, QString folder, QStringList header) {
+  Q_ASSERT(&machine_.random == &random);
   recording_random_ = &random;
   recording_folder_ = std::move(folder);
   recording_header_ = std::move(header);
@@ -189,6 +190,9 @@ std::optional<QString> MachineWindow::finish_recording() {
 
 std::optional<QString> MachineWindow::play_back(const QString& folder, PlaybackRandom& random) {
   if (loaded_ || splash_shown_) return QStringLiteral("the window already runs a game");
+  if (&machine_.random != &random) {
+    return QStringLiteral("the machine does not draw from the playback's random source");
+  }
   std::variant<RecordingTimeline, QString> read = read_recording_timeline(folder);
   if (const auto* reason = std::get_if<QString>(&read)) return *reason;
   const RecordingTimeline& timeline = std::get<RecordingTimeline>(read);

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QTest>
 
 #include "../support/file_contents.h"
@@ -131,6 +132,61 @@ TEST_F(PlaybackTest, ThePlaybackShowsTheWholeMachineItStartsFrom) {
   EXPECT_EQ(viewer.playback_status()->state(), PlaybackStatus::State::playing);
   watch(100);
   EXPECT_EQ(viewer.playback_status()->state(), PlaybackStatus::State::finished);
+}
+
+// A recording that has lost a draw parts from the machine: the playback
+// stops there and says why, and the program goes on.
+TEST_F(PlaybackTest, APlaybackThatPartsFromItsRecordingStopsAndSaysWhy) {
+  play_games();
+  leave();
+  ASSERT_EQ(window.finish_recording(), std::nullopt);
+  const QString script_path = in_recording(sim::kRecordingScript);
+  QByteArray script = file_contents(script_path);
+  const qsizetype from = script.indexOf("\ndraws ");
+  ASSERT_GE(from, 0);
+  script.remove(from, script.indexOf('\n', from + 1) - from);
+  QFile out(script_path);
+  ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  ASSERT_EQ(out.write(script), script.size());
+  out.close();
+
+  ASSERT_EQ(viewer.play_back(recording.path(), playback_random), std::nullopt);
+  watch(40000);
+  EXPECT_EQ(viewer.playback_status()->state(), PlaybackStatus::State::stopped);
+  EXPECT_TRUE(viewer.playback_status()->state_text().contains(QLatin1String("draw")))
+      << viewer.playback_status()->state_text().toStdString();
+  EXPECT_EQ(viewer_ends, 0);
+  EXPECT_TRUE(QDir(viewer_data.path()).isEmpty());
+}
+
+TEST_F(PlaybackTest, AFolderWithoutAPlayableRecordingIsRefused) {
+  struct Case {
+    const char* script;  // nullptr: no script at all
+    const char* reason;
+  };
+  const Case cases[] = {
+      {nullptr, "holds no recording"},
+      {"click start\n", "starts by restoring"},
+      {"restore missing.zsnap\n", "missing.zsnap"},
+      {"# nothing but a comment\n", "restores no snapshot"},
+      {"restore start.zsnap\nuntil enabled start\n", "line 2: a recording holds no such line"},
+      {"restore start.zsnap\nclick nowhere\n", "line 2: unknown control"},
+  };
+  ASSERT_TRUE(write_snapshot_file(in_recording(sim::kStartSnapshot), capture(m())) == std::nullopt);
+  for (const Case& c : cases) {
+    QFile::remove(in_recording(sim::kRecordingScript));
+    if (c.script) {
+      QFile script(in_recording(sim::kRecordingScript));
+      ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+      script.write(c.script);
+    }
+    PlaybackRandom chance_of_viewer;
+    MachineWindow refused(MachineConfig{program.path()}, chance_of_viewer);
+    const std::optional<QString> reason = refused.play_back(recording.path(), chance_of_viewer);
+    ASSERT_TRUE(reason.has_value()) << c.reason;
+    EXPECT_TRUE(reason->contains(QLatin1String(c.reason))) << reason->toStdString();
+    EXPECT_FALSE(refused.isVisible());
+  }
 }
 
 }  // namespace
