@@ -24,7 +24,8 @@ class PlaybackTest : public testing::RecordedGameTest {
   PlaybackTest()
       : viewer(MachineConfig{program.path()}, playback_random, nullptr,
                [this] { return viewer_now; }) {
-    viewer.set_data_folder_sources({viewer_data.path(), {}, {}, {}});
+    // Were a playback to open a data folder, it would be the player's.
+    viewer.set_data_folder_sources({data.path(), {}, {}, {}});
     viewer.set_end_handler([this] { ++viewer_ends; });
   }
 
@@ -32,6 +33,8 @@ class PlaybackTest : public testing::RecordedGameTest {
     play_games();
     leave();
     ASSERT_EQ(window.finish_recording(), std::nullopt);
+    recorded_files = players_files();
+    ASSERT_FALSE(recorded_files.isEmpty());
     ASSERT_EQ(viewer.play_back(recording.path(), playback_random), std::nullopt);
   }
 
@@ -45,7 +48,16 @@ class PlaybackTest : public testing::RecordedGameTest {
 
   QByteArray viewed_machine() { return snapshot_text(capture(viewer.machine())); }
 
-  QTemporaryDir viewer_data;
+  // Every file of the player's data folder, with its bytes.
+  QList<std::pair<QString, QByteArray>> players_files() const {
+    QList<std::pair<QString, QByteArray>> files;
+    for (const QString& name : QDir(data.path()).entryList(QDir::Files | QDir::Hidden)) {
+      files.push_back({name, file_contents(QDir(data.path()).filePath(name))});
+    }
+    return files;
+  }
+
+  QList<std::pair<QString, QByteArray>> recorded_files;
   int64_t viewer_now = 0;
   int viewer_ends = 0;
   PlaybackRandom playback_random;
@@ -70,7 +82,7 @@ TEST_F(PlaybackTest, APlaybackReachesTheRecordedEndAndStays) {
 
   viewer.close();
   EXPECT_EQ(viewer_ends, 1);
-  EXPECT_TRUE(QDir(viewer_data.path()).isEmpty()) << "a playback writes no file of the viewer's";
+  EXPECT_EQ(players_files(), recorded_files) << "a playback writes no file of the player's";
 }
 
 TEST_F(PlaybackTest, PauseHoldsTheClockAndGoingOnDoesNotJump) {
@@ -108,7 +120,7 @@ TEST_F(PlaybackTest, TheViewersInputsDoNothingAndLeavingSavesNothing) {
   const QByteArray left = viewed_machine();
   watch(40000);
   EXPECT_EQ(viewed_machine(), left) << "the playback ended with the leaving";
-  EXPECT_TRUE(QDir(viewer_data.path()).isEmpty());
+  EXPECT_EQ(players_files(), recorded_files);
 }
 
 // A recording may begin with side windows open and options set; the
@@ -140,6 +152,7 @@ TEST_F(PlaybackTest, APlaybackThatPartsFromItsRecordingStopsAndSaysWhy) {
   play_games();
   leave();
   ASSERT_EQ(window.finish_recording(), std::nullopt);
+  recorded_files = players_files();
   const QString script_path = in_recording(sim::kRecordingScript);
   QByteArray script = file_contents(script_path);
   const qsizetype from = script.indexOf("\ndraws ");
@@ -156,7 +169,7 @@ TEST_F(PlaybackTest, APlaybackThatPartsFromItsRecordingStopsAndSaysWhy) {
   EXPECT_TRUE(viewer.playback_status()->state_text().contains(QLatin1String("draw")))
       << viewer.playback_status()->state_text().toStdString();
   EXPECT_EQ(viewer_ends, 0);
-  EXPECT_TRUE(QDir(viewer_data.path()).isEmpty());
+  EXPECT_EQ(players_files(), recorded_files);
 }
 
 TEST_F(PlaybackTest, AFolderWithoutAPlayableRecordingIsRefused) {

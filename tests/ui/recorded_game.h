@@ -13,12 +13,14 @@
 
 #include "core/random_source.h"
 #include "features/holds.h"
+#include "message_box_answerer.h"
 #include "trace/recorder.h"
 #include "ui/entername_form.h"
 #include "ui/highscore_form.h"
 #include "ui/layout.h"
 #include "ui/machine_view.h"
 #include "ui/machine_window.h"
+#include "ui/statistics_form.h"
 
 namespace zorvane::ui::testing {
 
@@ -100,6 +102,21 @@ class RecordedGameTest : public ::testing::Test {
     press(Control::transfer);
     ASSERT_TRUE(run_until([&] { return m().state.bank < bank && start_lit(); }, 10000));
     advance(2000);
+
+    // The books, from the menu: reset after a Yes, then closed.
+    window.menus().action(MenuCommand::statscreen)->trigger();
+    QApplication::processEvents();
+    auto* books = dynamic_cast<StatisticsForm*>(window.side_windows().form(SideWindow::Statistics));
+    ASSERT_NE(books, nullptr);
+    advance(600);
+    {
+      const MessageBoxAnswerer yes(QMessageBox::Yes);
+      books->reset_button()->click();
+    }
+    advance(600);
+    books->back_button()->click();
+    EXPECT_FALSE(m().windows.statistics.open);
+    advance(1000);
   }
 
   // Leaves through the window's frame; a high score is named first.

@@ -42,8 +42,10 @@ TEST_F(RecordingTest, AGameRecordedInTheWindowReplaysTickForTick) {
   EXPECT_EQ(file_contents(in_recording("hscore.dat")),
             file_contents(data.filePath(QStringLiteral("hscore.dat"))));
   const QByteArray script = file_contents(in_recording(sim::kRecordingScript));
-  for (const char* input : {"click hold3", "click hold1", "click transfer", "key 32", "close\n",
-                            "name \"ZED \\\"Q\\\"\"", "button Highscore Command3"}) {
+  for (const char* input :
+       {"click hold3", "click hold1", "click transfer", "key 32", "close\n",
+        "name \"ZED \\\"Q\\\"\"", "button Highscore Command3", "menu statscreen", "answer yes",
+        "button Statistics Command2", "button Statistics Command1"}) {
     EXPECT_TRUE(script.contains(input)) << input << " in\n" << script.toStdString();
   }
 
