@@ -80,5 +80,21 @@ TEST_F(RecordingTest, AProgramEndedBeforeItsGameStartedHasNothingToRecord) {
   EXPECT_FALSE(QFile::exists(in_recording(sim::kRecordingScript)));
 }
 
+TEST_F(RecordingTest, ARecordingThatCannotBeWrittenSaysWhy) {
+  QFile in_the_way(in_recording("not-a-folder"));
+  ASSERT_TRUE(in_the_way.open(QIODevice::WriteOnly));
+  in_the_way.close();
+  const QString folder = QDir(in_the_way.fileName()).filePath(QStringLiteral("game"));
+  window.record(recording_random, folder, {});
+  window.load();
+  ASSERT_TRUE(run_until([&] { return start_lit(); }, 14000));
+  leave();
+  const std::optional<QString> failed = window.finish_recording();
+  ASSERT_TRUE(failed.has_value());
+  EXPECT_TRUE(failed->contains(folder)) << failed->toStdString();
+  EXPECT_FALSE(file_contents(data.filePath(QStringLiteral("game.dat"))).isEmpty())
+      << "the game itself is saved as always";
+}
+
 }  // namespace
 }  // namespace zorvane::ui
