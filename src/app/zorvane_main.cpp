@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTextStream>
@@ -12,8 +14,10 @@
 #include "core/random_source.h"
 #include "core/shipped_files.h"
 #include "money/currency.h"
+#include "trace/recorder.h"
 #include "ui/launch_options.h"
 #include "ui/machine_window.h"
+#include "ui/playback_random.h"
 #include "ui/player_settings.h"
 #include "ui/program_icon.h"
 #include "ui/termination_signals.h"
@@ -83,27 +87,62 @@ int main(int argc, char* argv[]) {
   }
   zorvane::ui::WallClockTrace trace(trace_stream);
 
-  zorvane::SeededRandom random(options.seed.value_or(clock_seed()));
+  zorvane::SeededRandom seeded(options.seed.value_or(clock_seed()));
+  // A recording hears every draw; a playback draws only what its recording
+  // holds. A plain game draws straight from the generator.
+  zorvane::sim::RecordingRandom recording_random(seeded);
+  zorvane::ui::PlaybackRandom playback_random;
+  const bool recording = !options.record_dir.isEmpty();
+  const bool playing_back = !options.playback_dir.isEmpty();
+  zorvane::RandomSource& random =
+      playing_back ? static_cast<zorvane::RandomSource&>(playback_random)
+      : recording  ? static_cast<zorvane::RandomSource&>(recording_random)
+                   : static_cast<zorvane::RandomSource&>(seeded);
   // A build folder keeps the sounds and the help page beside the program; an
   // installation keeps them in its share folder, and the player's files in
   // the per-user folder even when the program's folder could be written to.
   const QString program_dir = QCoreApplication::applicationDirPath();
   const zorvane::ShippedFiles shipped =
       zorvane::locate_shipped_files(program_dir, QStringLiteral(ZORVANE_INSTALLED_FILES));
-  zorvane::MachineConfig config{shipped.folder, zorvane::money_locale(options.locale_name)};
+  const QLocale locale = zorvane::money_locale(options.locale_name);
+  zorvane::MachineConfig config{shipped.folder, locale};
   zorvane::ui::MachineWindow window(std::move(config), random, trace.tracing() ? &trace : nullptr);
   window.set_data_folder_sources(
       {options.data_dir, qEnvironmentVariable("ZORVANE_DATA_DIR"),
        shipped.installed ? QString() : program_dir,
        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)});
-  // The window's size, place and the cue volume are the player's own, kept
-  // apart from the machine's files.
-  window.use_player_settings(zorvane::ui::player_settings_path());
   trace.attach(&window.machine());
   trace.use_clock(&window.wall_clock());
   const zorvane::ui::TerminationSignals termination([&window](int) { window.end_on_signal(); });
 
+  if (playing_back) {
+    // A playback reads and writes nothing of the player's, not even the
+    // window's remembered place.
+    if (const std::optional<QString> failed =
+            window.play_back(options.playback_dir, playback_random)) {
+      return fail(QStringLiteral("cannot play back %1: %2").arg(options.playback_dir, *failed));
+    }
+    return app.exec();
+  }
+  // The window's size, place and the cue volume are the player's own, kept
+  // apart from the machine's files.
+  window.use_player_settings(zorvane::ui::player_settings_path());
+  if (recording) {
+    window.record(
+        recording_random, options.record_dir,
+        {QStringLiteral("zorvane %1").arg(QStringLiteral(ZORVANE_VERSION)),
+         QStringLiteral("recorded %1").arg(QDateTime::currentDateTime().toString(Qt::ISODate)),
+         QStringLiteral("locale %1").arg(locale.name())});
+  }
+
   window.show_splash();
   const int status = app.exec();
-  return status != 0 ? status : window.exit_status();
+  int result = status != 0 ? status : window.exit_status();
+  if (const std::optional<QString> failed = window.finish_recording()) {
+    QTextStream(stderr) << "zorvane: the recording in "
+                        << QDir::toNativeSeparators(options.record_dir)
+                        << " is not whole: " << *failed << '\n';
+    if (result == 0) result = 1;
+  }
+  return result;
 }

@@ -6,9 +6,11 @@
 #include <QPushButton>
 
 #include "core/machine.h"
+#include "trace/recorder.h"
 #include "ui/program_icon.h"
 #include "ui/wall_clock_driver.h"
 #include "windows/about_box.h"
+#include "windows/window_buttons.h"
 
 namespace zorvane::ui {
 
@@ -75,16 +77,19 @@ AboutForm::AboutForm(Machine& machine, WallClockDriver& clock, std::function<voi
 }
 
 void AboutForm::accept() {
-  clock_.input([this] { about_ok(machine_); });
+  clock_.input([this] { about_ok(machine_); }, sim::button_line(SideWindow::frmAbout, "cmdOK"));
 }
 
+// Escape is OK, as the box has nothing to cancel.
 void AboutForm::reject() {
-  clock_.input([this] { about_ok(machine_); });
+  accept();
 }
 
 void AboutForm::closeEvent(QCloseEvent* event) {
   event->ignore();
-  reject();
+  if (!machine_.windows.about.open) return;
+  clock_.input([this] { close_side_window(machine_, SideWindow::frmAbout); },
+               sim::close_line(SideWindow::frmAbout));
 }
 
 }  // namespace zorvane::ui

@@ -6,9 +6,11 @@
 #include <QPushButton>
 
 #include "core/machine.h"
+#include "trace/recorder.h"
 #include "ui/side_window_style.h"
 #include "ui/wall_clock_driver.h"
 #include "windows/name_entry.h"
+#include "windows/window_buttons.h"
 
 namespace zorvane::ui {
 
@@ -75,9 +77,16 @@ void EnternameForm::refresh() {
   label3_->setText(machine_.windows.entername.label3);
 }
 
+// The machine's name box takes what was typed, so the machine, its
+// snapshot and a replay of it hold the same name.
 void EnternameForm::accept() {
   const QString typed = text1_->text();
-  clock_.input([this, typed] { accept_name(machine_, typed); });
+  clock_.input(
+      [this, typed] {
+        machine_.windows.entername.text1 = typed;
+        accept_name(machine_, typed);
+      },
+      sim::name_line(typed));
 }
 
 void EnternameForm::changeEvent(QEvent* event) {
@@ -89,7 +98,11 @@ void EnternameForm::changeEvent(QEvent* event) {
 // the winnings must not be lost, and nothing else could end the game.
 void EnternameForm::closeEvent(QCloseEvent* event) {
   event->ignore();
-  accept();
+  if (!machine_.windows.entername.open) return;
+  const QString typed = text1_->text();
+  clock_.input([this, typed] { machine_.windows.entername.text1 = typed; }, sim::type_line(typed));
+  clock_.input([this] { close_side_window(machine_, SideWindow::Entername); },
+               sim::close_line(SideWindow::Entername));
 }
 
 }  // namespace zorvane::ui

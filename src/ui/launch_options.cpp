@@ -11,6 +11,8 @@ const QString kDataDir = QStringLiteral("data-dir");
 const QString kSeed = QStringLiteral("seed");
 const QString kLocale = QStringLiteral("locale");
 const QString kTrace = QStringLiteral("trace");
+const QString kRecord = QStringLiteral("record");
+const QString kPlayback = QStringLiteral("playback");
 
 // QLocale turns a name it does not know into the C locale.
 bool is_known_locale(const QString& name) {
@@ -42,6 +44,10 @@ void add_launch_options(QCommandLineParser& parser) {
        QStringLiteral("NAME")},
       {kTrace, QStringLiteral("Write every event as JSON Lines to FILE (- for standard output)."),
        QStringLiteral("FILE")},
+      {kRecord, QStringLiteral("Record the game into DIR, for zorvane-sim replay and --playback."),
+       QStringLiteral("DIR")},
+      {kPlayback, QStringLiteral("Play back the recording in DIR in the window; nothing is saved."),
+       QStringLiteral("DIR")},
   });
 }
 
@@ -75,6 +81,21 @@ std::variant<LaunchOptions, QString> read_launch_options(const QCommandLineParse
   if (parser.isSet(kTrace)) {
     options.trace_path = parser.value(kTrace);
     if (options.trace_path.isEmpty()) return QStringLiteral("--trace needs a FILE");
+  }
+  if (parser.isSet(kRecord)) {
+    options.record_dir = parser.value(kRecord);
+    if (options.record_dir.isEmpty()) return QStringLiteral("--record needs a DIR");
+    const QFileInfo info(options.record_dir);
+    if (info.exists() && !info.isDir()) {
+      return QStringLiteral("--record: %1 is not a folder").arg(options.record_dir);
+    }
+  }
+  if (parser.isSet(kPlayback)) {
+    options.playback_dir = parser.value(kPlayback);
+    if (options.playback_dir.isEmpty()) return QStringLiteral("--playback needs a DIR");
+    if (!options.record_dir.isEmpty()) {
+      return QStringLiteral("--record and --playback cannot go together");
+    }
   }
   return options;
 }

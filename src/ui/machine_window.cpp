@@ -17,6 +17,7 @@
 #include "machine/input.h"
 #include "machine/keyboard.h"
 #include "machine/save_and_exit.h"
+#include "trace/recorder.h"
 #include "ui/about_form.h"
 #include "ui/entername_form.h"
 #include "ui/help_page.h"
@@ -24,11 +25,13 @@
 #include "ui/key_codes.h"
 #include "ui/layout.h"
 #include "ui/machine_view.h"
+#include "ui/playback_status.h"
 #include "ui/splash_window.h"
 #include "ui/statistics_form.h"
 #include "ui/system_tools.h"
 #include "ui/window_comforts.h"
 #include "ui/window_place.h"
+#include "ui/window_recording.h"
 #include "windows/name_entry.h"
 #include "windows/system_info.h"
 
@@ -48,7 +51,8 @@ MachineWindow::MachineWindow(MachineConfig config, RandomSource& random, sim::Tr
   setObjectName(QStringLiteral("main"));
   setWindowTitle(QStringLiteral("Zorvane"));
   setCentralWidget(view_);
-  view_->set_click_handler([this](Control c) { clock_.input([this, c] { click(machine_, c); }); });
+  view_->set_click_handler(
+      [this](Control c) { clock_.input([this, c] { click(machine_, c); }, sim::click_line(c)); });
   menus_ = std::make_unique<MachineMenus>(menuBar(), [this](MenuCommand c) { menu_chosen(c); });
   menus_->show_checks(machine_.panel);
   comforts_ = std::make_unique<WindowComforts>(*this, *view_, sounds_);
@@ -63,6 +67,7 @@ MachineWindow::MachineWindow(MachineConfig config, RandomSource& random, sim::Tr
 
 MachineWindow::~MachineWindow() {
   qApp->removeEventFilter(this);
+  clock_.set_listener(nullptr);
   outputs_.set_host(nullptr);
   outputs_.attach(nullptr, nullptr);
 }
@@ -82,7 +87,13 @@ void MachineWindow::use_player_settings(const QString& path) {
 }
 
 void MachineWindow::menu_chosen(MenuCommand command) {
-  clock_.input([this, command] { menu_command(machine_, command); });
+  if (playing_back()) {
+    // The machine plays what was recorded; the viewer's one machine command
+    // is leaving.
+    if (command == MenuCommand::exgam) leave_playback();
+  } else {
+    clock_.input([this, command] { menu_command(machine_, command); }, sim::menu_line(command));
+  }
   // Qt has toggled the item it was chosen from; the panel says what is checked.
   menus_->show_checks(machine_.panel);
 }
@@ -136,11 +147,46 @@ void MachineWindow::load() {
   start_window_clock();
   clock_.input([this, &saved] { boot_machine(machine_, saved); });
   started_ = true;
+  if (recording_random_) start_recording();
+}
+
+void MachineWindow::record(sim::RecordingRandom& random, QString folder, QStringList header) {
+  Q_ASSERT(&machine_.random == &random);
+  recording_random_ = &random;
+  recording_folder_ = std::move(folder);
+  recording_header_ = std::move(header);
+}
+
+// What start-up did (messages about damaged files included) is in the
+// machine the recording starts from; from here on everything is recorded.
+void MachineWindow::start_recording() {
+  QStringList header = recording_header_;
+  header << QStringLiteral("data folder: %1")
+                .arg(data_path_.isEmpty() ? QStringLiteral("none") : data_path_);
+  recording_ = std::make_unique<WindowRecording>(machine_, *recording_random_, std::move(header),
+                                                 [this] { return ended_; });
+  clock_.set_listener(recording_.get());
+  outputs_.listen_to_answers([this](bool yes) { recording_->answered(yes); });
+}
+
+std::optional<QString> MachineWindow::finish_recording() {
+  if (!recording_random_) return std::nullopt;
+  if (!recording_) {
+    return QStringLiteral("the program ended before the game started; nothing was recorded");
+  }
+  clock_.set_listener(nullptr);
+  // The files in the data folder are the game's own only when it saved them
+  // itself: not after a signal, and not when saving was refused or failed.
+  const bool own_files = !ended_by_signal_ && !data_path_.isEmpty() && folder_.storage &&
+                         folder_.use.can_save() && folder_.storage->failed_writes().isEmpty();
+  return recording_->finish(recording_folder_,
+                            own_files ? std::optional<QString>(data_path_) : std::nullopt);
 }
 
 SavedValues MachineWindow::read_data_folder() {
   const DataFolder folder = resolve_data_folder(sources_);
   if (folder.ok()) {
+    data_path_ = folder.path;
     folder_ = open_data_folder(folder.path, &QDateTime::currentDateTime);
     machine_.storage = folder_.storage.get();
     for (const QString& left : folder_.left_over) {
@@ -166,8 +212,12 @@ SavedValues MachineWindow::read_data_folder() {
 // game, which saves and may ask for a name first.
 void MachineWindow::closeEvent(QCloseEvent* event) {
   event->ignore();
+  if (playing_back()) {
+    leave_playback();
+    return;
+  }
   if (!started_ || ended_) return;
-  clock_.input([this] { save_and_exit(machine_); });
+  clock_.input([this] { save_and_exit(machine_); }, sim::close_line());
 }
 
 bool MachineWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -180,7 +230,7 @@ bool MachineWindow::eventFilter(QObject* watched, QEvent* event) {
   if (widget != first) return false;
   // Held keys repeat, as a held button on the cabinet does.
   if (const std::optional<int> code = key_code(*static_cast<const QKeyEvent*>(event))) {
-    clock_.input([this, c = *code] { Form_KeyDown(machine_, c); });
+    clock_.input([this, c = *code] { Form_KeyDown(machine_, c); }, sim::key_line(*code));
   }
   return false;
 }
@@ -224,32 +274,54 @@ void MachineWindow::side_window_changed(SideWindow window) {
   side_windows_.changed(window);
 }
 
+// A playback keeps its window, which holds the viewer's status line and
+// way out, when the game it shows hid the machine.
 void MachineWindow::hide_machine_window() {
-  hide();
+  if (!playing_back()) hide();
 }
 
 // The result is not looked at: without a browser there is nothing to say.
+// A playback only tells of it: the viewer did not ask for the page.
 void MachineWindow::open_help() {
+  if (playing_back()) {
+    playback_status_->note(QStringLiteral("The player opened the help page."));
+    return;
+  }
   open_help_(QUrl::fromLocalFile(help_page_path(machine_.config.program_dir)));
 }
 
 void MachineWindow::end_program() {
+  if (playing_back()) {
+    finish_playback();
+    return;
+  }
   if (ended_) return;
   ended_ = true;
   end_();
 }
 
 void MachineWindow::end_on_signal() {
+  if (playing_back()) {
+    leave_playback();
+    return;
+  }
   if (ended_) return;
   outputs_.send_messages_to_stderr();
+  // The save a signal makes is no input of the player's: the recording
+  // ends on the machine as the signal found it.
+  if (recording_) recording_->stop();
+  ended_by_signal_ = true;
   // Until start-up has put the saved values in the machine, the machine
   // holds nothing worth keeping, and nothing must be written over the files.
   if (started_) {
     // Winnings waiting for a name go into the table under the name as it
     // stands, rather than being lost with the program.
     if (machine_.windows.entername.open) {
-      const auto* form = dynamic_cast<EnternameForm*>(side_windows_.form(SideWindow::Entername));
-      accept_name(machine_, form ? form->name_box()->text() : machine_.windows.entername.text1);
+      if (const auto* form =
+              dynamic_cast<EnternameForm*>(side_windows_.form(SideWindow::Entername))) {
+        machine_.windows.entername.text1 = form->name_box()->text();
+      }
+      accept_name(machine_, machine_.windows.entername.text1);
     }
     write_game_file(machine_);
     write_high_score_file(machine_);

@@ -2,13 +2,16 @@
 
 #include <QMainWindow>
 #include <QUrl>
+#include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "core/data_folder.h"
 #include "core/machine.h"
 #include "core/open_data_folder.h"
 #include "core/saved_files.h"
+#include "sim/script_parser.h"
 #include "ui/machine_menus.h"
 #include "ui/side_window_set.h"
 #include "ui/sound_player.h"
@@ -19,13 +22,21 @@
 namespace zorvane {
 class ProgramStarter;
 class SystemRegistry;
+class Storage;
 }  // namespace zorvane
+
+namespace zorvane::sim {
+class RecordingRandom;
+}
 
 namespace zorvane::ui {
 
 class MachineView;
+class PlaybackRandom;
+class PlaybackStatus;
 class SplashWindow;
 class WindowComforts;
+class WindowRecording;
 
 // The machine window: the cabinet face with its menu bar, driven by the wall
 // clock, and the windows around it (the splash before it, the side windows
@@ -67,7 +78,31 @@ class MachineWindow : public QMainWindow, private WindowHost {
   // until then nothing may be written over them.
   bool started() const { return started_; }
 
+  // Records the game into `folder` from the moment start-up has booted the
+  // machine until the program ends; `random` is the machine's random
+  // source, which tells the recording every draw. Given before load();
+  // `header` says what the recording is.
+  void record(sim::RecordingRandom& random, QString folder, QStringList header);
+  // Once the program has ended: writes the recording, with the saved files
+  // when the game wrote them itself. The reason, when there is no
+  // recording to write or it could not be written.
+  std::optional<QString> finish_recording();
+
+  // Plays the recording in `folder` in real time instead of a game, on
+  // `random`, the machine's random source, and on files kept in memory:
+  // the player's data folder is never opened. Given instead of
+  // show_splash(). The reason, when the folder holds no recording that can
+  // be played.
+  std::optional<QString> play_back(const QString& folder, PlaybackRandom& random);
+  bool playing_back() const { return playback_status_ != nullptr; }
+  // View > Pause of a playback: virtual time stands still, and goes on
+  // from there.
+  void pause_playback(bool paused);
+  PlaybackStatus* playback_status() const { return playback_status_.get(); }
+  QAction* pause_item() const { return pause_item_; }
+
   // SIGINT, SIGTERM or SIGHUP: both files are saved and the program ends.
+  // A playback just ends.
   void end_on_signal();
   // 1 once a save has failed, so a lost save shows in the exit status too.
   int exit_status() const;
@@ -91,6 +126,14 @@ class MachineWindow : public QMainWindow, private WindowHost {
 
  private:
   void menu_chosen(MenuCommand command);
+  void start_recording();
+  // Shows the machine as it stands, all of it: after a snapshot took its
+  // place, nothing told the face what changed.
+  void show_whole_machine();
+  void run_playback_step(const sim::Command& command);
+  void finish_playback();
+  void stop_playback(const QString& reason);
+  void leave_playback();
   void start_window_clock();
   SavedValues read_data_folder();
   std::unique_ptr<SideForm> make_side_form(SideWindow window);
@@ -122,6 +165,18 @@ class MachineWindow : public QMainWindow, private WindowHost {
   bool loaded_ = false;
   bool started_ = false;
   bool ended_ = false;
+  bool ended_by_signal_ = false;
+  // Where the game's files are kept, once start-up has found the folder.
+  QString data_path_;
+  sim::RecordingRandom* recording_random_ = nullptr;
+  QString recording_folder_;
+  QStringList recording_header_;
+  std::unique_ptr<WindowRecording> recording_;
+  PlaybackRandom* playback_random_ = nullptr;
+  std::unique_ptr<Storage> playback_storage_;
+  std::unique_ptr<PlaybackStatus> playback_status_;
+  std::deque<bool> playback_answers_;
+  QAction* pause_item_ = nullptr;
   // Last, so the side windows go before the machine they show.
   SideWindowSet side_windows_;
 };

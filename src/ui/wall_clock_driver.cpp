@@ -37,36 +37,94 @@ WallClockDriver::WallClockDriver(Machine& machine, Clock clock)
 }
 
 void WallClockDriver::start() {
-  origin_ = clock_();
+  start_at(0);
+}
+
+void WallClockDriver::start_at(int64_t ms) {
+  origin_ = clock_() - ms;
+  paused_at_.reset();
   arm();
 }
 
 int64_t WallClockDriver::elapsed() const {
+  if (paused_at_) return *paused_at_;
   return origin_ ? clock_() - *origin_ : 0;
 }
 
+void WallClockDriver::pause() {
+  if (paused_at_ || halted_) return;
+  paused_at_ = elapsed();
+  wake_.stop();
+}
+
+void WallClockDriver::resume() {
+  if (!paused_at_ || halted_) return;
+  origin_ = clock_() - *paused_at_;
+  paused_at_.reset();
+  arm();
+}
+
+void WallClockDriver::halt() {
+  pause();
+  halted_ = true;
+  wake_.stop();
+}
+
+void WallClockDriver::run_ticks_until(int64_t t) {
+  while (!halted_) {
+    const std::optional<TimerId> ticked = run_next_tick(machine_, t);
+    if (!ticked) return;
+    if (listener_) listener_->ticked(*ticked);
+  }
+}
+
+void WallClockDriver::run_until(int64_t t) {
+  while (!halted_ && !timed_.empty() && timed_.front().at <= t) {
+    run_ticks_until(timed_.front().at);
+    if (halted_) return;
+    const std::function<void()> action = std::move(timed_.front().action);
+    timed_.pop_front();
+    action();
+  }
+  run_ticks_until(t);
+}
+
 void WallClockDriver::wake() {
-  if (busy_) return;
+  if (busy_ || paused_at_) return;
   {
     const Busy busy(busy_);
-    advance_to(machine_, elapsed());
+    run_until(elapsed());
   }
   arm();
 }
 
-void WallClockDriver::input(const std::function<void()>& action) {
-  if (busy_) return;
+bool WallClockDriver::input(const std::function<void()>& action) {
+  if (busy_ || refusing_ || halted_) return false;
   {
     const Busy busy(busy_);
-    advance_to(machine_, elapsed());
+    run_until(elapsed());
+    if (halted_) return false;
     action();
   }
+  arm();
+  return true;
+}
+
+bool WallClockDriver::input(const std::function<void()>& action, const QString& line) {
+  if (!input(action)) return false;
+  if (listener_) listener_->took_input(line);
+  return true;
+}
+
+void WallClockDriver::run_at(int64_t at, std::function<void()> action) {
+  timed_.push_back({at, std::move(action)});
   arm();
 }
 
 void WallClockDriver::arm() {
-  const std::optional<int64_t> due = machine_.timers.next_due();
-  if (!due || !origin_) {
+  std::optional<int64_t> due = machine_.timers.next_due();
+  if (!timed_.empty()) due = due ? std::min(*due, timed_.front().at) : timed_.front().at;
+  if (!due || !origin_ || paused_at_ || halted_) {
     wake_.stop();
     return;
   }

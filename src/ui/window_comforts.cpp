@@ -81,8 +81,8 @@ QMargins WindowComforts::known_frame() {
   return frame_;
 }
 
-int WindowComforts::menu_bar_height() const {
-  return window_.menuBar()->sizeHint().height();
+int WindowComforts::bars_height() const {
+  return chrome_height(window_);
 }
 
 // The window, frame and all, goes where the player can reach it; a face
@@ -96,7 +96,7 @@ void WindowComforts::keep_reachable() {
   const QRect frame(window_.pos(), window_.size() + decoration);
   const QRect reachable = reachable_frame(frame, available_areas());
   if (reachable.size() != frame.size()) {
-    const QSize bar(0, menu_bar_height());
+    const QSize bar(0, bars_height());
     resize_face(
         window_,
         (window_.size() - bar).scaled(reachable.size() - decoration - bar, Qt::KeepAspectRatio));
@@ -106,7 +106,7 @@ void WindowComforts::keep_reachable() {
 
 void WindowComforts::offer_fitting_sizes() {
   if (const QScreen* s = window_.screen()) {
-    menu_.offer_sizes(sizes_that_fit(s->availableGeometry(), menu_bar_height(), known_frame()));
+    menu_.offer_sizes(sizes_that_fit(s->availableGeometry(), bars_height(), known_frame()));
   }
 }
 
@@ -117,7 +117,7 @@ void WindowComforts::choose_size(int percent) {
   // A larger window may now hang off the screen's edge; its corner stays
   // where the player can reach it. Sizes too large for the screen are not
   // offered in the menu.
-  const QRect outer(window_.pos(), framed_size(face_size_at(percent), menu_bar_height(), frame));
+  const QRect outer(window_.pos(), framed_size(face_size_at(percent), bars_height(), frame));
   window_.move(reachable_frame(outer, available_areas()).topLeft());
   menu_.show_face_size(face_.size());
 }

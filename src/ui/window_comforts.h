@@ -52,7 +52,7 @@ class WindowComforts : public QObject {
  private:
   bool in_normal_state() const;
   QMargins known_frame();
-  int menu_bar_height() const;
+  int bars_height() const;
   void keep_reachable();
   void offer_fitting_sizes();
   void remember_place();

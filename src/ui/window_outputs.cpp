@@ -66,16 +66,26 @@ void WindowOutputs::message(MessageKind kind, const QString& caption, const QStr
     QTextStream(stderr) << "zorvane: " << text << '\n';
     return;
   }
+  if (unattended_) {
+    unattended_->note(text);
+    return;
+  }
   QMessageBox box(icon_of(kind), caption, text, QMessageBox::Ok, dialog_parent());
   box.exec();
 }
 
 bool WindowOutputs::ask(const QString& caption, const QString& text) {
+  if (unattended_) {
+    const bool yes = unattended_->answer();
+    if (trace_) trace_->question(text, yes);
+    return yes;
+  }
   QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No,
                   dialog_parent());
   box.setDefaultButton(QMessageBox::Yes);
   const bool yes = box.exec() == QMessageBox::Yes;
   if (trace_) trace_->question(text, yes);
+  if (answer_listener_) answer_listener_(yes);
   return yes;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "core/outputs.h"
 #include "trace/trace_writer.h"
 #include "ui/window_host.h"
@@ -28,6 +31,18 @@ class WindowOutputs final : public Outputs {
   // While the program ends on a signal nobody may be at the screen to close
   // a message box; messages then go to standard error.
   void send_messages_to_stderr() { messages_to_stderr_ = true; }
+  // Hears the player's answer to every Yes/No question.
+  void listen_to_answers(std::function<void(bool)> listener) {
+    answer_listener_ = std::move(listener);
+  }
+  // With nobody to answer (a playback): questions take `answer` without a
+  // box, and messages go to `note` instead of a box that would stop
+  // everything until closed.
+  struct Unattended {
+    std::function<bool()> answer;
+    std::function<void(const QString&)> note;
+  };
+  void run_unattended(Unattended unattended) { unattended_ = std::move(unattended); }
 
   void picture_changed(Control c, Image image) override;
   void enabled_changed(Control c, bool enabled) override;
@@ -54,6 +69,8 @@ class WindowOutputs final : public Outputs {
   WindowHost* host_ = nullptr;
   sim::TraceWriter* trace_ = nullptr;
   bool messages_to_stderr_ = false;
+  std::function<void(bool)> answer_listener_;
+  std::optional<Unattended> unattended_;
 };
 
 }  // namespace zorvane::ui

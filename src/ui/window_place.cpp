@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStatusBar>
 #include <algorithm>
 
 namespace zorvane::ui {
@@ -54,8 +55,16 @@ QList<QRect> available_areas() {
   return areas;
 }
 
+int chrome_height(const QMainWindow& window) {
+  int height = window.menuBar()->sizeHint().height();
+  // Looked for rather than asked of the window, which would make one.
+  const auto* status = window.findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly);
+  if (status && !status->isHidden()) height += status->sizeHint().height();
+  return height;
+}
+
 void resize_face(QMainWindow& window, QSize face) {
-  window.resize(face.width(), face.height() + window.menuBar()->sizeHint().height());
+  window.resize(face.width(), face.height() + chrome_height(window));
 }
 
 }  // namespace zorvane::ui

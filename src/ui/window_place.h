@@ -23,8 +23,12 @@ QSize framed_size(QSize face, int menu_bar, const QMargins& frame);
 // The available areas of every screen, the primary screen first.
 QList<QRect> available_areas();
 
+// The height the window adds to its face: the menu bar, and the status line
+// when it has one.
+int chrome_height(const QMainWindow& window);
+
 // Gives the window's central widget this size; the window grows by its menu
-// bar.
+// bar and status line.
 void resize_face(QMainWindow& window, QSize face);
 
 }  // namespace zorvane::ui

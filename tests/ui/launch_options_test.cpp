@@ -50,6 +50,12 @@ TEST(LaunchOptions, BadValuesAreRefusedByName) {
        "--data-dir"},
       {{QStringLiteral("--data-dir"), QString()}, "--data-dir"},
       {{QStringLiteral("--trace"), QString()}, "--trace"},
+      {{QStringLiteral("--record"), QString()}, "--record"},
+      {{QStringLiteral("--record"), QStringLiteral(ZORVANE_SOURCE_DIR "/README.md")}, "--record"},
+      {{QStringLiteral("--playback"), QString()}, "--playback"},
+      {{QStringLiteral("--record"), QStringLiteral("a"), QStringLiteral("--playback"),
+        QStringLiteral("b")},
+       "--record and --playback"},
       {{QStringLiteral("--seed"), QStringLiteral("7"), QStringLiteral("extra")},
        "takes no arguments besides its options, not extra"},
   };

@@ -114,5 +114,82 @@ TEST(WallClockDriverOnATestClock, RunsWhatFellDueWhenToldToCatchUp) {
   EXPECT_EQ(driver.elapsed(), 0) << "starting again restarts the count";
 }
 
+// On a test clock: the driver as a recording and a playback use it.
+class WallClockDriverTimeline : public ::testing::Test, public WallClockDriver::Listener {
+ protected:
+  WallClockDriverTimeline() : m(out, random), driver(m, [this] { return now; }) {
+    for (const TimerSpec& t : kTimerTable) m.timers.disable(t.id);
+    m.timers.enable(TimerId::cash_win);  // every 55 ms
+  }
+
+  void ticked(TimerId id) override {
+    heard << QStringLiteral("%1 %2").arg(m.timers.now()).arg(QLatin1String(timer_name(id)));
+  }
+  void took_input(const QString& line) override {
+    heard << QStringLiteral("%1 %2").arg(m.timers.now()).arg(line);
+  }
+
+  void move_on(int64_t ms) {
+    now += ms;
+    driver.catch_up();
+  }
+
+  Outputs out;
+  QueuedRandom random;
+  Machine m;
+  int64_t now = 0;
+  WallClockDriver driver;
+  QStringList heard;
+};
+
+TEST_F(WallClockDriverTimeline, TheListenerHearsTicksAndInputsThatRanInOrder) {
+  driver.start();
+  driver.set_listener(this);
+  move_on(60);
+  EXPECT_TRUE(driver.input([] {}, QStringLiteral("click start")));
+  driver.refuse_inputs(true);
+  EXPECT_FALSE(driver.input([] {}, QStringLiteral("click hold1")));
+  move_on(50);
+  EXPECT_EQ(heard, QStringList({QStringLiteral("55 cash_win"), QStringLiteral("60 click start"),
+                                QStringLiteral("110 cash_win")}));
+}
+
+TEST_F(WallClockDriverTimeline, TimedActionsRunAfterTheTicksDueByTheirMoment) {
+  driver.set_listener(this);
+  driver.start_at(1000);
+  driver.run_at(1110, [this] { heard << QStringLiteral("first at %1").arg(m.timers.now()); });
+  driver.run_at(1110, [this] { heard << QStringLiteral("second at %1").arg(m.timers.now()); });
+  m.timers.restore_clock(1000);
+  m.timers.disable(TimerId::cash_win);
+  m.timers.enable(TimerId::cash_win);
+  move_on(200);
+  EXPECT_EQ(heard, QStringList({QStringLiteral("1055 cash_win"), QStringLiteral("1110 cash_win"),
+                                QStringLiteral("first at 1110"), QStringLiteral("second at 1110"),
+                                QStringLiteral("1165 cash_win")}));
+}
+
+TEST_F(WallClockDriverTimeline, PauseHoldsVirtualTimeAndHaltEndsItAtOnce) {
+  driver.start();
+  move_on(100);
+  driver.pause();
+  move_on(5000);
+  EXPECT_EQ(driver.elapsed(), 100);
+  EXPECT_EQ(m.timers.now(), 100) << "nothing ran while paused";
+  driver.resume();
+  EXPECT_EQ(driver.elapsed(), 100) << "going on does not jump";
+  move_on(10);
+  EXPECT_EQ(m.timers.now(), 110);
+
+  // A timed action that halts stops the ticks due in the same moment.
+  driver.set_listener(this);
+  driver.run_at(165, [this] { driver.halt(); });
+  move_on(500);
+  EXPECT_EQ(heard, QStringList({QStringLiteral("165 cash_win")}));
+  EXPECT_FALSE(driver.input([] {}));
+  driver.resume();
+  move_on(500);
+  EXPECT_EQ(m.timers.now(), 165) << "nothing runs once halted";
+}
+
 }  // namespace
 }  // namespace zorvane::ui
