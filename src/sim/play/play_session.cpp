@@ -2,11 +2,13 @@
 
 #include "core/idle.h"
 #include "core/machine.h"
+#include "core/machine_snapshot.h"
 #include "core/memory_storage.h"
 #include "core/random_source.h"
 #include "machine/boot_machine.h"
 #include "machine/ticks.h"
 #include "sim/play/bot.h"
+#include "sim/play/first_look.h"
 #include "sim/play/invariant_check.h"
 #include "sim/play/play_observer.h"
 #include "sim/play/play_outputs.h"
@@ -57,16 +59,24 @@ PlayTally play_unit(const UnitPlan& plan, const PlaySetup& setup, std::atomic<in
 
   // The machine window loads as it does after the splash, and the boot show
   // runs before the first game.
-  boot_machine(m);
-  std::optional<InvariantCheck> check;
-  if (setup.check_invariants) check.emplace(plan, m);
-
+  if (watch.start_from) {
+    put_back(m, *watch.start_from);
+  } else {
+    boot_machine(m);
+  }
   PlayTally tally;
   PlayObserver observer(m, tally, plan);
-  m.events = &observer;
+  std::optional<FirstLook> first_look;
+  if (setup.keep && !watch.moments) first_look.emplace(m, plan, *setup.keep);
+  MomentWatch* moments = first_look ? &*first_look : watch.moments;
+  if (moments) moments->hand_on_to(observer);
+  m.events = moments ? static_cast<GameEvents*>(moments) : &observer;
+  std::optional<InvariantCheck> check;
+  if (setup.check_invariants) check.emplace(plan, m, moments);
   int64_t last_game_ms = m.timers.now();
   int64_t reported = 0;
   for (;;) {
+    if (moments) moments->between_ticks(m);
     for (int i = 0; i < kMostInputsAtOnce; ++i) {
       if (tally.games == plan.games && played_out(m)) {
         observer.finish();
@@ -75,16 +85,19 @@ PlayTally play_unit(const UnitPlan& plan, const PlaySetup& setup, std::atomic<in
         tally.bad_holds = outputs.bad_holds;
         if (progress) progress->fetch_add(tally.games - reported, std::memory_order_relaxed);
         if (watch.at_end) watch.at_end(m);
+        if (moments) moments->at_end(m);
         return tally;
       }
       const std::optional<PlayerInput> input = bot->next_input(m);
       if (!input) break;
       if (watch.before_input) watch.before_input(m, *input);
+      if (moments) moments->before_input(m, *input);
       observer.before_input(*input);
       const int64_t games = tally.games;
       apply(m, *input);
       if (check) check->after_input(m, *input);
       if (watch.after_input) watch.after_input(m, *input);
+      if (moments && !moments->after_input(m, *input, outputs.questions)) return tally;
       if (tally.games != games) {
         last_game_ms = m.timers.now();
         if (tally.games > plan.games) stuck(plan, m, "played more games than it was given");
@@ -97,11 +110,17 @@ PlayTally play_unit(const UnitPlan& plan, const PlaySetup& setup, std::atomic<in
       progress->fetch_add(tally.games - reported, std::memory_order_relaxed);
       reported = tally.games;
     }
-    // Straight on to the next due tick: nothing happens in between.
-    const std::optional<TimerId> due = m.timers.take_due(m.timers.now() + kLongestWaitMs);
+    // Straight on to the next due tick: nothing happens in between. Ticks
+    // due at one moment run together, as the window runs them, so the
+    // player acts between moments as in the window, and a recording's
+    // waits reach the same points.
+    std::optional<TimerId> due = m.timers.take_due(m.timers.now() + kLongestWaitMs);
     if (!due) stuck(plan, m, "has no timer running");
-    if (TimerHandler handler = timer_handler(*due)) handler(m);
-    if (check) check->after_tick(m, *due);
+    do {
+      if (TimerHandler handler = timer_handler(*due)) handler(m);
+      if (check) check->after_tick(m, *due);
+      due = m.timers.take_due(m.timers.now());
+    } while (due);
   }
 }
 

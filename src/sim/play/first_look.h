@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "core/machine_snapshot.h"
+#include "sim/play/game_watch.h"
+#include "sim/play/kept_moments.h"
+#include "sim/play/work_units.h"
+
+namespace zorvane::sim {
+
+// Paid games between two checkpoints of a machine: a second look plays at
+// most this many games again before the moment it looks at.
+inline constexpr int64_t kCheckpointGames = 500;
+
+// Watches a machine through its whole unit for the moments worth keeping,
+// at a cost the run barely notices: now and then an image of the machine
+// between two ticks (a checkpoint), each game's figures from its events,
+// and a copy of a checkpoint only when a game beats the machine's best. At
+// the end of the unit (or at a broken rule) it offers its best to the run.
+class FirstLook final : public GameWatch {
+ public:
+  FirstLook(const Machine& m, const UnitPlan& plan, KeptMoments& kept);
+
+  void between_ticks(const Machine& m) override;
+  void at_end(const Machine& m) override;
+  void broke(const Machine& m, const std::string& what) override;
+
+ private:
+  void game_over() override;
+  void game_started(float stake, HoldUse holds) override;
+  void weigh(const std::array<int64_t, kFigureMoments>& figures);
+
+  UnitPlan plan_;
+  KeptMoments& kept_;
+  // Two checkpoints, so that the one before the game in play is never
+  // overwritten while the game may still become a moment.
+  std::array<MachineImage, 2> checkpoints_;
+  std::array<int64_t, 2> checkpoint_games_{};
+  std::size_t latest_ = 0;
+  std::size_t before_game_ = 0;
+  bool any_checkpoint_ = false;
+  std::array<std::optional<KeptMoment>, kFigureMoments> best_;
+};
+
+}  // namespace zorvane::sim
