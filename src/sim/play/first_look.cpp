@@ -4,9 +4,6 @@
 
 namespace zorvane::sim {
 
-FirstLook::FirstLook(const Machine& m, const UnitPlan& plan, KeptMoments& kept)
-    : GameWatch(m), plan_(plan), kept_(kept) {}
-
 void FirstLook::between_ticks(const Machine& m) {
   if (any_checkpoint_ && games_ - checkpoint_games_[latest_] < kCheckpointGames) return;
   const std::size_t slot = any_checkpoint_ && latest_ == before_game_ ? 1 - latest_ : latest_;
@@ -23,7 +20,7 @@ void FirstLook::game_started(float stake, HoldUse holds) {
 }
 
 void FirstLook::game_over() {
-  weigh(figures_.figures(m_.timers.now()));
+  weigh(figures_.figures(machine().timers.now()));
 }
 
 void FirstLook::weigh(const std::array<int64_t, kFigureMoments>& figures) {

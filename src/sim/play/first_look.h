@@ -22,7 +22,7 @@ inline constexpr int64_t kCheckpointGames = 500;
 // the end of the unit (or at a broken rule) it offers its best to the run.
 class FirstLook final : public GameWatch {
  public:
-  FirstLook(const Machine& m, const UnitPlan& plan, KeptMoments& kept);
+  FirstLook(const UnitPlan& plan, KeptMoments& kept) : plan_(plan), kept_(kept) {}
 
   void between_ticks(const Machine& m) override;
   void at_end(const Machine& m) override;

@@ -9,7 +9,7 @@ namespace zorvane::sim {
 void GameWatch::game_started(float stake, HoldUse holds) {
   if (games_ > 0) game_over();
   ++games_;
-  figures_.game_started(m_.timers.now());
+  figures_.game_started(machine().timers.now());
   MomentWatch::game_started(stake, holds);
 }
 

@@ -11,8 +11,6 @@ namespace zorvane::sim {
 // from its events.
 class GameWatch : public MomentWatch {
  public:
-  explicit GameWatch(const Machine& m) : m_(m) {}
-
   void game_started(float stake, HoldUse holds) override;
   void free_spin_started(HoldUse holds) override;
   void streak_started(StreakKind kind) override;
@@ -25,7 +23,6 @@ class GameWatch : public MomentWatch {
   // Game `games_` is over: the next paid game is starting.
   virtual void game_over() {}
 
-  const Machine& m_;
   // Paid games started on this machine while watched.
   int64_t games_ = 0;
   GameFigures figures_;

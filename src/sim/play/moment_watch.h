@@ -18,8 +18,12 @@ struct PlayerInput;
 // shows it the machine at the points where a recording may begin or end.
 class MomentWatch : public GameEvents {
  public:
-  // The books every event is handed on to; set before the first game.
-  void hand_on_to(GameEvents& books) { books_ = &books; }
+  // The machine watched and the books every event is handed on to; set
+  // by the session before the first game.
+  void watch(const Machine& m, GameEvents& books) {
+    machine_ = &m;
+    books_ = &books;
+  }
 
   // The machine at rest between two moments of virtual time: every tick
   // due so far has run and the player is about to be asked.
@@ -50,7 +54,11 @@ class MomentWatch : public GameEvents {
   }
   void transfer_step(int step, float amount) override { books_->transfer_step(step, amount); }
 
+ protected:
+  const Machine& machine() const { return *machine_; }
+
  private:
+  const Machine* machine_ = nullptr;
   GameEvents* books_ = nullptr;
 };
 

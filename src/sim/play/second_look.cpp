@@ -8,8 +8,8 @@
 
 namespace zorvane::sim {
 
-SecondLook::SecondLook(const Machine& m, Moment moment, const KeptMoment& kept)
-    : GameWatch(m), moment_(moment), kept_(kept), game_(kept.game - kept.checkpoint_games) {
+SecondLook::SecondLook(Moment moment, const KeptMoment& kept)
+    : moment_(moment), kept_(kept), game_(kept.game - kept.checkpoint_games) {
   // A rule broken before the first paid game breaks from the checkpoint on.
   if (game_ == 0) {
     start_ = kept.checkpoint;
@@ -40,7 +40,7 @@ bool SecondLook::after_input(const Machine& m, const PlayerInput& input, int64_t
 
 void SecondLook::game_over() {
   if (games_ != game_ || moment_ == Moment::broken_rule) return;
-  figure_ = figures_.figures(m_.timers.now())[static_cast<std::size_t>(moment_)];
+  figure_ = figures_.figures(machine().timers.now())[static_cast<std::size_t>(moment_)];
 }
 
 void SecondLook::at_end(const Machine& m) {

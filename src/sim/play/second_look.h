@@ -26,7 +26,7 @@ struct LoggedInput {
 // or the broken rule), where it keeps the machine again and ends the play.
 class SecondLook final : public GameWatch {
  public:
-  SecondLook(const Machine& m, Moment moment, const KeptMoment& kept);
+  SecondLook(Moment moment, const KeptMoment& kept);
 
   void before_input(const Machine& m, const PlayerInput& input) override;
   bool after_input(const Machine& m, const PlayerInput& input, int64_t questions) override;
