@@ -1,6 +1,10 @@
 #include "sim/play/first_look.h"
 
 #include "core/machine.h"
+#include "core/memory_storage.h"
+#include "core/random_source.h"
+#include "machine/ticks.h"
+#include "sim/play/play_outputs.h"
 
 namespace zorvane::sim {
 
@@ -12,6 +16,25 @@ void FirstLook::between_ticks(const Machine& m) {
   latest_ = slot;
   if (!any_checkpoint_) before_game_ = slot;
   any_checkpoint_ = true;
+  if (whole_games_ && !game_start_) game_start_ = checkpoints_[slot];
+}
+
+void FirstLook::before_input(const Machine& m, const PlayerInput& /*input*/) {
+  if (!whole_games_) return;
+  before_input_ = capture(m);
+  games_before_input_ = games_;
+}
+
+bool FirstLook::after_input(const Machine& m, const PlayerInput& input, int64_t questions) {
+  const int64_t asked = questions - questions_before_;
+  questions_before_ = questions;
+  if (!whole_games_) return true;
+  if (games_ != games_before_input_) {
+    game_start_ = before_input_;
+    game_inputs_.clear();
+  }
+  game_inputs_.push_back({m.timers.now(), input, asked});
+  return true;
 }
 
 void FirstLook::game_started(float stake, HoldUse holds) {
@@ -27,13 +50,13 @@ void FirstLook::weigh(const std::array<int64_t, kFigureMoments>& figures) {
   for (std::size_t i = 0; i < kFigureMoments; ++i) {
     std::optional<KeptMoment>& best = best_[i];
     if (figures[i] <= 0 || (best && figures[i] <= best->figure)) continue;
-    best = KeptMoment{plan_.index,
-                      plan_.seed,
-                      games_,
-                      figures[i],
-                      {},
-                      checkpoints_[before_game_],
-                      checkpoint_games_[before_game_]};
+    best.emplace();
+    best->unit = plan_.index;
+    best->seed = plan_.seed;
+    best->game = games_;
+    best->figure = figures[i];
+    best->checkpoint = checkpoints_[before_game_];
+    best->checkpoint_games = checkpoint_games_[before_game_];
   }
 }
 
@@ -50,12 +73,32 @@ void FirstLook::at_end(const Machine& m) {
 }
 
 void FirstLook::broke(const Machine& m, const std::string& what) {
-  // A machine loaded with a rule broken has had no checkpoint yet: the
-  // moment is the machine as it stands.
-  if (!any_checkpoint_) between_ticks(m);
-  kept_.offer(Moment::broken_rule,
-              KeptMoment{plan_.index, plan_.seed, games_, 1, QString::fromStdString(what),
-                         checkpoints_[before_game_], checkpoint_games_[before_game_]});
+  MachineImage now = capture(m);
+  KeptMoment kept;
+  kept.unit = plan_.index;
+  kept.seed = plan_.seed;
+  kept.game = games_;
+  kept.figure = 1;
+  kept.rule = QString::fromStdString(what);
+  // A machine loaded with a rule broken has played nothing yet.
+  kept.checkpoint = game_start_ ? *game_start_ : now;
+  kept.inputs = game_inputs_;
+  kept.end = settled(now);
+  kept_.offer(Moment::broken_rule, kept);
+}
+
+MachineImage settled(const MachineImage& image) {
+  PlayOutputs outputs;
+  SeededRandom random(0);
+  MemoryStorage storage;
+  Machine m(outputs, random);
+  m.storage = &storage;
+  put_back(m, image);
+  const int64_t now = m.timers.now();
+  while (const std::optional<TimerId> due = m.timers.take_due(now)) {
+    if (TimerHandler handler = timer_handler(*due)) handler(m);
+  }
+  return capture(m);
 }
 
 }  // namespace zorvane::sim

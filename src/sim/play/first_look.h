@@ -19,12 +19,19 @@ inline constexpr int64_t kCheckpointGames = 500;
 // at a cost the run barely notices: now and then an image of the machine
 // between two ticks (a checkpoint), each game's figures from its events,
 // and a copy of a checkpoint only when a game beats the machine's best. At
-// the end of the unit (or at a broken rule) it offers its best to the run.
+// the end of the unit it offers its best to the run.
+//
+// Under the soak's check it also keeps the game in play whole (the machine
+// as it began and every input since), so that a broken rule is recorded
+// as it happened, whatever broke it; the check costs far more than that.
 class FirstLook final : public GameWatch {
  public:
-  FirstLook(const UnitPlan& plan, KeptMoments& kept) : plan_(plan), kept_(kept) {}
+  FirstLook(const UnitPlan& plan, KeptMoments& kept, bool whole_games)
+      : plan_(plan), kept_(kept), whole_games_(whole_games) {}
 
   void between_ticks(const Machine& m) override;
+  void before_input(const Machine& m, const PlayerInput& input) override;
+  bool after_input(const Machine& m, const PlayerInput& input, int64_t questions) override;
   void at_end(const Machine& m) override;
   void broke(const Machine& m, const std::string& what) override;
 
@@ -43,6 +50,19 @@ class FirstLook final : public GameWatch {
   std::size_t before_game_ = 0;
   bool any_checkpoint_ = false;
   std::array<std::optional<KeptMoment>, kFigureMoments> best_;
+
+  bool whole_games_;
+  MachineImage before_input_;
+  // The game in play, whole; before the first paid game, everything since
+  // the first checkpoint.
+  std::optional<MachineImage> game_start_;
+  std::vector<LoggedInput> game_inputs_;
+  int64_t games_before_input_ = 0;
+  int64_t questions_before_ = 0;
 };
+
+// The machine as it stands once the ticks still due at its present moment
+// have run, as a replay's last wait runs them.
+MachineImage settled(const MachineImage& image);
 
 }  // namespace zorvane::sim

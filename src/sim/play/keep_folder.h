@@ -16,6 +16,9 @@ namespace zorvane::sim {
 inline constexpr std::array<Moment, kFigureMoments> kFigureMomentList{
     Moment::biggest_payout, Moment::longest_streak, Moment::longest_repeat_chain,
     Moment::longest_wait};
+inline constexpr std::array<Moment, kMoments> kEveryMoment{
+    Moment::biggest_payout, Moment::longest_streak, Moment::longest_repeat_chain,
+    Moment::longest_wait, Moment::broken_rule};
 inline constexpr std::array<Moment, 1> kBrokenRuleOnly{Moment::broken_rule};
 
 // The run whose moments are kept, as its recordings name it.

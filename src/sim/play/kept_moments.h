@@ -6,8 +6,10 @@
 #include <mutex>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "core/machine_snapshot.h"
+#include "sim/play/player_input.h"
 
 namespace zorvane::sim {
 
@@ -47,8 +49,18 @@ constexpr const MomentKind& moment_kind(Moment m) {
   return kMomentKinds[static_cast<std::size_t>(m)];
 }
 
+// An input of a recorded game, at its virtual millisecond, with the
+// questions it raised (each answered No).
+struct LoggedInput {
+  int64_t ms = 0;
+  PlayerInput input;
+  int64_t questions = 0;
+};
+
 // A paid game that holds a moment, and where a second look at it starts:
 // an image of its machine taken between two ticks before the game began.
+// A broken rule comes whole instead: the machine as the game began, the
+// player's inputs and the machine where the rule broke.
 struct KeptMoment {
   int64_t unit = 0;
   uint64_t seed = 0;
@@ -61,6 +73,8 @@ struct KeptMoment {
   MachineImage checkpoint;
   // Paid games the machine had started when the checkpoint was taken.
   int64_t checkpoint_games = 0;
+  std::vector<LoggedInput> inputs;
+  std::optional<MachineImage> end;
 };
 
 // Whether `a` is kept before `b`: the bigger figure, and of equal figures

@@ -283,7 +283,10 @@ int run_play(const QStringList& arguments, const PlayGroup& group) {
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   if (!o.keep_dir.isEmpty()) {
-    if (const std::optional<QString> error = keep_moments(keep_run, kept, kFigureMomentList)) {
+    // A sound run under the check says that no rule broke.
+    const std::span<const Moment> moments =
+        o.check_invariants ? std::span<const Moment>(kEveryMoment) : kFigureMomentList;
+    if (const std::optional<QString> error = keep_moments(keep_run, kept, moments)) {
       return fail_run(*error);
     }
   }

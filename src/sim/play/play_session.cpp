@@ -67,7 +67,7 @@ PlayTally play_unit(const UnitPlan& plan, const PlaySetup& setup, std::atomic<in
   PlayTally tally;
   PlayObserver observer(m, tally, plan);
   std::optional<FirstLook> first_look;
-  if (setup.keep && !watch.moments) first_look.emplace(plan, *setup.keep);
+  if (setup.keep && !watch.moments) first_look.emplace(plan, *setup.keep, setup.check_invariants);
   MomentWatch* moments = first_look ? &*first_look : watch.moments;
   if (moments) moments->watch(m, observer);
   m.events = moments ? static_cast<GameEvents*>(moments) : &observer;

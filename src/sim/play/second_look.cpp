@@ -1,21 +1,11 @@
 #include "sim/play/second_look.h"
 
 #include "core/machine.h"
-#include "core/memory_storage.h"
-#include "core/random_source.h"
-#include "machine/ticks.h"
-#include "sim/play/play_outputs.h"
 
 namespace zorvane::sim {
 
 SecondLook::SecondLook(Moment moment, const KeptMoment& kept)
-    : moment_(moment), kept_(kept), game_(kept.game - kept.checkpoint_games) {
-  // A rule broken before the first paid game breaks from the checkpoint on.
-  if (game_ == 0) {
-    start_ = kept.checkpoint;
-    started_ = true;
-  }
-}
+    : moment_(moment), kept_(kept), game_(kept.game - kept.checkpoint_games) {}
 
 void SecondLook::before_input(const Machine& m, const PlayerInput& /*input*/) {
   if (seen_ || games_ + 1 < game_) return;
@@ -39,19 +29,13 @@ bool SecondLook::after_input(const Machine& m, const PlayerInput& input, int64_t
 }
 
 void SecondLook::game_over() {
-  if (games_ != game_ || moment_ == Moment::broken_rule) return;
+  if (games_ != game_) return;
   figure_ = figures_.figures(machine().timers.now())[static_cast<std::size_t>(moment_)];
 }
 
 void SecondLook::at_end(const Machine& m) {
-  if (seen_ || !started_ || moment_ == Moment::broken_rule) return;
-  ended(capture(m), figures_.figures(m.timers.now())[static_cast<std::size_t>(moment_)]);
-}
-
-void SecondLook::broke(const Machine& m, const std::string& what) {
   if (seen_ || !started_) return;
-  rule_ = QString::fromStdString(what);
-  ended(settled(capture(m)), 1);
+  ended(capture(m), figures_.figures(m.timers.now())[static_cast<std::size_t>(moment_)]);
 }
 
 void SecondLook::ended(const MachineImage& end, int64_t figure) {
@@ -63,11 +47,6 @@ void SecondLook::ended(const MachineImage& end, int64_t figure) {
 std::optional<QString> SecondLook::parted() const {
   const QString where = QStringLiteral("machine %1, game %2").arg(kept_.unit).arg(kept_.game);
   if (!seen_) return QStringLiteral("the second look at %1 never saw the game end").arg(where);
-  if (moment_ == Moment::broken_rule) {
-    if (rule_ == kept_.rule) return std::nullopt;
-    return QStringLiteral("the second look at %1 broke '%2', not '%3'")
-        .arg(where, rule_, kept_.rule);
-  }
   if (figure_ == kept_.figure) return std::nullopt;
   return QStringLiteral("the second look at %1 found %2 %3, not %4")
       .arg(where)
@@ -75,20 +54,6 @@ std::optional<QString> SecondLook::parted() const {
       .arg(QLatin1String(moment_kind(moment_).figure_unit.data(),
                          static_cast<qsizetype>(moment_kind(moment_).figure_unit.size())))
       .arg(kept_.figure);
-}
-
-MachineImage settled(const MachineImage& image) {
-  PlayOutputs outputs;
-  SeededRandom random(0);
-  MemoryStorage storage;
-  Machine m(outputs, random);
-  m.storage = &storage;
-  put_back(m, image);
-  const int64_t now = m.timers.now();
-  while (const std::optional<TimerId> due = m.timers.take_due(now)) {
-    if (TimerHandler handler = timer_handler(*due)) handler(m);
-  }
-  return capture(m);
 }
 
 }  // namespace zorvane::sim

@@ -12,18 +12,10 @@
 
 namespace zorvane::sim {
 
-// An input of the recorded game, at its virtual millisecond, with the
-// questions it raised (each answered No).
-struct LoggedInput {
-  int64_t ms = 0;
-  PlayerInput input;
-  int64_t questions = 0;
-};
-
 // Watches a machine played again from a kept moment's checkpoint: from the
 // input that starts the moment's game it keeps the machine as it was, then
-// every input, up to the start of the next paid game (the end of the unit,
-// or the broken rule), where it keeps the machine again and ends the play.
+// every input, up to the start of the next paid game (or the end of the
+// unit), where it keeps the machine again and ends the play.
 class SecondLook final : public GameWatch {
  public:
   SecondLook(Moment moment, const KeptMoment& kept);
@@ -31,7 +23,6 @@ class SecondLook final : public GameWatch {
   void before_input(const Machine& m, const PlayerInput& input) override;
   bool after_input(const Machine& m, const PlayerInput& input, int64_t questions) override;
   void at_end(const Machine& m) override;
-  void broke(const Machine& m, const std::string& what) override;
 
   // Why the play did not come back as the first look saw it; nothing once
   // the moment was seen whole and as kept.
@@ -56,11 +47,6 @@ class SecondLook final : public GameWatch {
   bool started_ = false;
   bool seen_ = false;
   int64_t figure_ = -1;
-  QString rule_;
 };
-
-// The machine as it stands once the ticks still due at its present moment
-// have run, as a replay's last wait runs them.
-MachineImage settled(const MachineImage& image);
 
 }  // namespace zorvane::sim
