@@ -207,9 +207,6 @@ std::variant<Options, int> read_options(const QStringList& arguments) {
   if (parser.isSet(keep)) {
     o.keep_dir = parser.value(keep);
     if (o.keep_dir.isEmpty()) return fail_usage(QStringLiteral("--keep needs a DIR"));
-    if (!QDir().mkpath(o.keep_dir)) {
-      return fail_usage(QStringLiteral("cannot make the folder %1").arg(o.keep_dir));
-    }
   }
   return o;
 }
@@ -246,6 +243,9 @@ int run_play(const QStringList& arguments, const PlayGroup& group) {
   // ranks of mpirun would each see only their own.
   if (!o.keep_dir.isEmpty() && group.size > 1) {
     return fail_usage(QStringLiteral("--keep runs in one process: start it without mpirun"));
+  }
+  if (!o.keep_dir.isEmpty() && !QDir().mkpath(o.keep_dir)) {
+    return fail_usage(QStringLiteral("cannot make the folder %1").arg(o.keep_dir));
   }
   KeptMoments kept;
   PlaySetup setup;
