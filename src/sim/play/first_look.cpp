@@ -8,8 +8,7 @@
 
 namespace zorvane::sim {
 
-void FirstLook::between_ticks(const Machine& m) {
-  if (any_checkpoint_ && games_ - checkpoint_games_[latest_] < kCheckpointGames) return;
+void FirstLook::take_checkpoint(const Machine& m) {
   const std::size_t slot = any_checkpoint_ && latest_ == before_game_ ? 1 - latest_ : latest_;
   checkpoints_[slot] = capture(m);
   checkpoint_games_[slot] = games_;
@@ -20,6 +19,7 @@ void FirstLook::between_ticks(const Machine& m) {
 }
 
 void FirstLook::before_input(const Machine& m, const PlayerInput& /*input*/) {
+  if (games_ - checkpoint_games_[latest_] >= kCheckpointGames) take_checkpoint(m);
   if (!whole_games_) return;
   before_input_ = capture(m);
   games_before_input_ = games_;
@@ -80,8 +80,7 @@ void FirstLook::broke(const Machine& m, const std::string& what) {
   kept.game = games_;
   kept.figure = 1;
   kept.rule = QString::fromStdString(what);
-  // A machine loaded with a rule broken has played nothing yet.
-  kept.checkpoint = game_start_ ? *game_start_ : now;
+  kept.checkpoint = game_start_ ? *game_start_ : checkpoints_[before_game_];
   kept.inputs = game_inputs_;
   kept.end = settled(now);
   kept_.offer(Moment::broken_rule, kept);

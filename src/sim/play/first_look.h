@@ -17,7 +17,7 @@ inline constexpr int64_t kCheckpointGames = 500;
 
 // Watches a machine through its whole unit for the moments worth keeping,
 // at a cost the run barely notices: now and then an image of the machine
-// between two ticks (a checkpoint), each game's figures from its events,
+// as the player finds it (a checkpoint), each game's figures from its events,
 // and a copy of a checkpoint only when a game beats the machine's best. At
 // the end of the unit it offers its best to the run.
 //
@@ -29,13 +29,14 @@ class FirstLook final : public GameWatch {
   FirstLook(const UnitPlan& plan, KeptMoments& kept, bool whole_games)
       : plan_(plan), kept_(kept), whole_games_(whole_games) {}
 
-  void between_ticks(const Machine& m) override;
+  void begin(const Machine& m) override { take_checkpoint(m); }
   void before_input(const Machine& m, const PlayerInput& input) override;
   bool after_input(const Machine& m, const PlayerInput& input, int64_t questions) override;
   void at_end(const Machine& m) override;
   void broke(const Machine& m, const std::string& what) override;
 
  private:
+  void take_checkpoint(const Machine& m);
   void game_over() override;
   void game_started(float stake, HoldUse holds) override;
   void weigh(const std::array<int64_t, kFigureMoments>& figures);

@@ -23,11 +23,12 @@ class MomentWatch : public GameEvents {
   void watch(const Machine& m, GameEvents& books) {
     machine_ = &m;
     books_ = &books;
+    begin(m);
   }
 
-  // The machine at rest between two moments of virtual time: every tick
-  // due so far has run and the player is about to be asked.
-  virtual void between_ticks(const Machine& /*m*/) {}
+  // The machine as the session starts to play it, and as the player finds
+  // it before each input: every tick due so far has run.
+  virtual void begin(const Machine& /*m*/) {}
   virtual void before_input(const Machine& /*m*/, const PlayerInput& /*input*/) {}
   // `questions` counts the machine's Yes/No questions so far, each of which
   // the player answered No. False ends the play here.

@@ -45,6 +45,13 @@ bool played_out(const Machine& m) {
                      " ms with the display reading '" + m.state.display_text.toStdString() + "'");
 }
 
+// Ticks due at one moment run together before the player acts, as the
+// window runs them, so a recording's waits reach the same points.
+bool tick_due_now(const Machine& m) {
+  const std::optional<int64_t> next = m.timers.next_due();
+  return next && *next <= m.timers.now();
+}
+
 }  // namespace
 
 PlayTally play_unit(const UnitPlan& plan, const PlaySetup& setup, std::atomic<int64_t>* progress,
@@ -76,7 +83,6 @@ PlayTally play_unit(const UnitPlan& plan, const PlaySetup& setup, std::atomic<in
   int64_t last_game_ms = m.timers.now();
   int64_t reported = 0;
   for (;;) {
-    if (moments) moments->between_ticks(m);
     for (int i = 0; i < kMostInputsAtOnce; ++i) {
       if (tally.games == plan.games && played_out(m)) {
         observer.finish();
@@ -89,7 +95,7 @@ PlayTally play_unit(const UnitPlan& plan, const PlaySetup& setup, std::atomic<in
         return tally;
       }
       const std::optional<PlayerInput> input = bot->next_input(m);
-      if (!input) break;
+      if (!input || tick_due_now(m)) break;
       if (watch.before_input) watch.before_input(m, *input);
       if (moments) moments->before_input(m, *input);
       observer.before_input(*input);
@@ -110,17 +116,11 @@ PlayTally play_unit(const UnitPlan& plan, const PlaySetup& setup, std::atomic<in
       progress->fetch_add(tally.games - reported, std::memory_order_relaxed);
       reported = tally.games;
     }
-    // Straight on to the next due tick: nothing happens in between. Ticks
-    // due at one moment run together, as the window runs them, so the
-    // player acts between moments as in the window, and a recording's
-    // waits reach the same points.
-    std::optional<TimerId> due = m.timers.take_due(m.timers.now() + kLongestWaitMs);
+    // Straight on to the next due tick: nothing happens in between.
+    const std::optional<TimerId> due = m.timers.take_due(m.timers.now() + kLongestWaitMs);
     if (!due) stuck(plan, m, "has no timer running");
-    do {
-      if (TimerHandler handler = timer_handler(*due)) handler(m);
-      if (check) check->after_tick(m, *due);
-      due = m.timers.take_due(m.timers.now());
-    } while (due);
+    if (TimerHandler handler = timer_handler(*due)) handler(m);
+    if (check) check->after_tick(m, *due);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "sim/play/second_look.h"
 
 #include "core/machine.h"
+#include "sim/play/first_look.h"
 
 namespace zorvane::sim {
 
@@ -35,7 +36,7 @@ void SecondLook::game_over() {
 
 void SecondLook::at_end(const Machine& m) {
   if (seen_ || !started_) return;
-  ended(capture(m), figures_.figures(m.timers.now())[static_cast<std::size_t>(moment_)]);
+  ended(settled(capture(m)), figures_.figures(m.timers.now())[static_cast<std::size_t>(moment_)]);
 }
 
 void SecondLook::ended(const MachineImage& end, int64_t figure) {
