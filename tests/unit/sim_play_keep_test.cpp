@@ -87,5 +87,28 @@ TEST(KeptMoments, ARuleBrokenInPlayIsRecordedFromItsGameToTheBreak) {
       << listed.toStdString();
 }
 
+// A recording's wait runs every tick due by its end, as the window runs
+// them before an input; so the player acts only once the ticks due at the
+// present moment have all run.
+class BetweenMoments : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(BetweenMoments, ThePlayerActsOnlyWithNoTickDueNow) {
+  PlaySetup setup;
+  setup.strategy = GetParam();
+  PlayWatch watch;
+  int64_t inputs = 0;
+  int64_t inside_a_moment = 0;
+  watch.before_input = [&](const Machine& seen, const PlayerInput&) {
+    ++inputs;
+    const std::optional<int64_t> next = seen.timers.next_due();
+    if (next && *next <= seen.timers.now()) ++inside_a_moment;
+  };
+  play_unit(plan_units(3000, 5).front(), setup, nullptr, watch);
+  EXPECT_GT(inputs, 3000);
+  EXPECT_EQ(inside_a_moment, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Strategies, BetweenMoments, ::testing::Values("plain", "advice"));
+
 }  // namespace
 }  // namespace zorvane::sim
