@@ -65,11 +65,11 @@ PlayTally play_unit(const UnitPlan& plan, const PlaySetup& setup, std::atomic<in
   if (!bot) throw std::invalid_argument("unknown strategy " + setup.strategy);
 
   // The machine window loads as it does after the splash, and the boot show
-  // runs before the first game.
-  if (watch.start_from) {
-    put_back(m, *watch.start_from);
-  } else {
+  // runs before the first game; a second look plays on from its image.
+  if (!watch.start_from) {
     boot_machine(m);
+  } else if (!put_back(m, *watch.start_from)) {
+    stuck(plan, m, "cannot take the image it is to play on from");
   }
   PlayTally tally;
   PlayObserver observer(m, tally, plan);
