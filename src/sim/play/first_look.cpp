@@ -20,9 +20,10 @@ void FirstLook::take_checkpoint(const Machine& m) {
 
 void FirstLook::before_input(const Machine& m, const PlayerInput& /*input*/) {
   if (games_ - checkpoint_games_[latest_] >= kCheckpointGames) take_checkpoint(m);
-  if (!whole_games_) return;
-  before_input_ = capture(m);
   games_before_input_ = games_;
+  // Only a press of an enabled start buys a game.
+  if (!whole_games_ || !is_enabled(m, Control::start)) return;
+  before_input_ = capture(m);
 }
 
 bool FirstLook::after_input(const Machine& m, const PlayerInput& input, int64_t questions) {
