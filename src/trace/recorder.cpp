@@ -121,9 +121,17 @@ std::optional<QString> Recorder::finish(MachineImage end, const QString& folder,
   };
   if (auto failed = write(kStartSnapshot, snapshot_text(start_))) return failed;
   if (auto failed = write(kEndSnapshot, snapshot_text(end))) return failed;
-  const QString ticks =
-      ticks_.isEmpty() ? QString() : ticks_.join(QLatin1Char('\n')) + QLatin1Char('\n');
-  if (auto failed = write(kRecordedTicks, ticks.toUtf8())) return failed;
+  // Without ticks the replay checks the end alone; an empty file would have
+  // it expect none at all.
+  const QString ticks_path = dir.filePath(file_name(kRecordedTicks));
+  if (ticks_.isEmpty()) {
+    if (QFileInfo::exists(ticks_path) && !QFile::remove(ticks_path)) {
+      return QStringLiteral("cannot remove %1").arg(ticks_path);
+    }
+  } else if (auto failed = write(kRecordedTicks,
+                                 (ticks_.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8())) {
+    return failed;
+  }
   for (const QString& path : kept_files) {
     const QString target = dir.filePath(QFileInfo(path).fileName());
     const StoredBytes stored = read_saved_file(path);

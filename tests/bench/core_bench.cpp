@@ -17,6 +17,7 @@
 #include "machine/start_up.h"
 #include "machine/ticks.h"
 #include "sim/play/bot.h"
+#include "sim/play/kept_moments.h"
 #include "sim/play/play_runner.h"
 #include "sim/play/play_session.h"
 
@@ -142,20 +143,25 @@ void register_tick_handlers() {
   }
 }
 
-// Paid games per second on one core, tracing off.
-void BM_PaidGames(benchmark::State& state, const char* strategy) {
+// Paid games per second on one core, tracing off; with `keep`, watched for
+// the moments worth keeping as --keep watches them.
+void BM_PaidGames(benchmark::State& state, const char* strategy, bool keep) {
   sim::PlaySetup setup;
   setup.strategy = strategy;
   constexpr int64_t kGames = 20000;
   uint64_t seed = 1;
   for (auto _ : state) {
+    sim::KeptMoments kept;
+    if (keep) setup.keep = &kept;
     const sim::PlayTally tally = sim::play_unit(sim::plan_units(kGames, seed++).front(), setup);
     benchmark::DoNotOptimize(tally.paid_pence);
   }
   state.SetItemsProcessed(state.iterations() * kGames);
 }
-BENCHMARK_CAPTURE(BM_PaidGames, plain, "plain")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_PaidGames, advice, "advice")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PaidGames, plain, "plain", false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PaidGames, plain_kept, "plain", true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PaidGames, advice, "advice", false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PaidGames, advice_kept, "advice", true)->Unit(benchmark::kMillisecond);
 
 // The same games on one thread and on two, by the clock on the wall.
 void BM_PaidGamesOnThreads(benchmark::State& state) {

@@ -3,12 +3,13 @@
 #include "core/machine.h"
 #include "machine/counter_ranges.h"
 #include "sim/play/finite_numbers.h"
+#include "sim/play/moment_watch.h"
 #include "sim/play/player_input.h"
 
 namespace zorvane::sim {
 
-InvariantCheck::InvariantCheck(const UnitPlan& plan, const Machine& m)
-    : plan_(plan), start_(m.state), ledger_(m.state) {
+InvariantCheck::InvariantCheck(const UnitPlan& plan, const Machine& m, MomentWatch* watch)
+    : plan_(plan), watch_(watch), start_(m.state), ledger_(m.state) {
   if (std::optional<std::string> broken = broken_rule(m.state)) fail(m, "as loaded", *broken);
 }
 
@@ -33,9 +34,11 @@ std::optional<std::string> InvariantCheck::broken_rule(const MachineState& now) 
 
 void InvariantCheck::fail(const Machine& m, const std::string& event,
                           const std::string& rule) const {
-  throw BrokenInvariant("unit " + std::to_string(plan_.index) + " (seed " +
-                        std::to_string(plan_.seed) + ") broke a rule at " +
-                        std::to_string(m.timers.now()) + " ms, " + event + ": " + rule);
+  const std::string what = "unit " + std::to_string(plan_.index) + " (seed " +
+                           std::to_string(plan_.seed) + ") broke a rule at " +
+                           std::to_string(m.timers.now()) + " ms, " + event + ": " + rule;
+  if (watch_) watch_->broke(m, what);
+  throw BrokenInvariant(what);
 }
 
 }  // namespace zorvane::sim

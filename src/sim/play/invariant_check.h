@@ -16,6 +16,7 @@ struct Machine;
 namespace zorvane::sim {
 
 struct PlayerInput;
+class MomentWatch;
 
 // A rule the machine keeps was broken; the run stops as for a stuck machine.
 class BrokenInvariant : public StuckMachine {
@@ -31,8 +32,8 @@ class BrokenInvariant : public StuckMachine {
 class InvariantCheck {
  public:
   // Takes the machine as loaded; throws BrokenInvariant when that already
-  // breaks a rule.
-  InvariantCheck(const UnitPlan& plan, const Machine& m);
+  // breaks a rule. A watch, when given, is told of the break first.
+  InvariantCheck(const UnitPlan& plan, const Machine& m, MomentWatch* watch = nullptr);
 
   // Throw BrokenInvariant naming the unit, its seed, the virtual time, the
   // event and the rule.
@@ -46,6 +47,7 @@ class InvariantCheck {
   [[noreturn]] void fail(const Machine& m, const std::string& event, const std::string& rule) const;
 
   UnitPlan plan_;
+  MomentWatch* watch_;
   MachineState start_;
   BooksLedger ledger_;
 };

@@ -16,6 +16,9 @@
 #include "core/storage.h"
 #include "sim/play/bot.h"
 #include "sim/play/figures.h"
+#include "sim/play/invariant_check.h"
+#include "sim/play/keep_folder.h"
+#include "sim/play/kept_moments.h"
 #include "sim/play/play_report.h"
 #include "sim/play/play_runner.h"
 #include "sim/play/progress_bar.h"
@@ -56,6 +59,7 @@ struct Options {
   std::unique_ptr<ReportFile> json_file;
   std::unique_ptr<ReportFile> html_file;
   bool check_invariants = false;
+  QString keep_dir;
 };
 
 // A saved file of the data folder, read and never written; nothing when it
@@ -128,8 +132,14 @@ std::variant<Options, int> read_options(const QStringList& arguments) {
       {QStringLiteral("check-invariants")},
       QStringLiteral("After every input and tick, check the machine's counters, numbers and "
                      "books; stop at the first rule broken."));
+  const QCommandLineOption keep(
+      {QStringLiteral("keep")},
+      QStringLiteral("Keep recordings of the moments worth watching in DIR: the biggest single "
+                     "payout, the longest streak, chain of repeat chances and wait between two "
+                     "paid games, and the first rule broken."),
+      QStringLiteral("DIR"));
   for (const QCommandLineOption& o :
-       {games, strategy, seed, jobs, fresh, data_dir, json, report, check_invariants}) {
+       {games, strategy, seed, jobs, fresh, data_dir, json, report, check_invariants, keep}) {
     parser.addOption(o);
   }
   if (!parser.parse(arguments)) return fail_usage(parser.errorText());
@@ -194,6 +204,10 @@ std::variant<Options, int> read_options(const QStringList& arguments) {
     if (const std::optional<QString> error = (*file)->open(*path)) return fail_usage(*error);
   }
   o.check_invariants = parser.isSet(check_invariants);
+  if (parser.isSet(keep)) {
+    o.keep_dir = parser.value(keep);
+    if (o.keep_dir.isEmpty()) return fail_usage(QStringLiteral("--keep needs a DIR"));
+  }
   return o;
 }
 
@@ -225,9 +239,19 @@ int run_play(const QStringList& arguments, const PlayGroup& group) {
   if (const int* code = std::get_if<int>(&read)) return *code;
   Options& o = std::get<Options>(read);
 
+  // The best moments are picked across the machines of one process; the
+  // ranks of mpirun would each see only their own.
+  if (!o.keep_dir.isEmpty() && group.size > 1) {
+    return fail_usage(QStringLiteral("--keep runs in one process: start it without mpirun"));
+  }
+  if (!o.keep_dir.isEmpty() && !QDir().mkpath(o.keep_dir)) {
+    return fail_usage(QStringLiteral("cannot make the folder %1").arg(o.keep_dir));
+  }
+  KeptMoments kept;
   PlaySetup setup;
   setup.strategy = o.strategy.toStdString();
   setup.check_invariants = o.check_invariants;
+  if (!o.keep_dir.isEmpty()) setup.keep = &kept;
   if (!o.data_dir.isEmpty()) {
     QString error;
     setup.game_file = read_saved(o.data_dir, SavedFile::game, error);
@@ -240,14 +264,32 @@ int run_play(const QStringList& arguments, const PlayGroup& group) {
   const std::vector<UnitPlan> units = plan_units(o.games, o.seed);
   const auto started = std::chrono::steady_clock::now();
   std::vector<PlayTally> tallies;
+  const KeepRun keep_run{o.keep_dir, o.strategy, o.seed, units, setup};
   try {
     tallies = play_with_progress(group, units, setup, o.jobs, o.games);
+  } catch (const BrokenInvariant& e) {
+    // Only the broken rule is kept: the machines after it may not all
+    // have played.
+    if (!o.keep_dir.isEmpty()) {
+      if (const std::optional<QString> error = keep_moments(keep_run, kept, kBrokenRuleOnly)) {
+        QTextStream(stderr) << "zorvane-sim play: " << *error << '\n';
+      }
+    }
+    return fail_run(QString::fromStdString(e.what()));
   } catch (const StuckMachine& e) {
     return fail_run(QString::fromStdString(e.what()));
   }
   if (group.rank != 0) return 0;
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  if (!o.keep_dir.isEmpty()) {
+    // A sound run under the check says that no rule broke.
+    const std::span<const Moment> moments =
+        o.check_invariants ? std::span<const Moment>(kEveryMoment) : kFigureMomentList;
+    if (const std::optional<QString> error = keep_moments(keep_run, kept, moments)) {
+      return fail_run(*error);
+    }
+  }
 
   const RunDescription run{o.strategy,
                            o.seed,

@@ -2,11 +2,13 @@
 
 #include "core/idle.h"
 #include "core/machine.h"
+#include "core/machine_snapshot.h"
 #include "core/memory_storage.h"
 #include "core/random_source.h"
 #include "machine/boot_machine.h"
 #include "machine/ticks.h"
 #include "sim/play/bot.h"
+#include "sim/play/first_look.h"
 #include "sim/play/invariant_check.h"
 #include "sim/play/play_observer.h"
 #include "sim/play/play_outputs.h"
@@ -43,6 +45,13 @@ bool played_out(const Machine& m) {
                      " ms with the display reading '" + m.state.display_text.toStdString() + "'");
 }
 
+// Ticks due at one moment run together before the player acts, as the
+// window runs them, so a recording's waits reach the same points.
+bool tick_due_now(const Machine& m) {
+  const std::optional<int64_t> next = m.timers.next_due();
+  return next && *next <= m.timers.now();
+}
+
 }  // namespace
 
 PlayTally play_unit(const UnitPlan& plan, const PlaySetup& setup, std::atomic<int64_t>* progress,
@@ -56,14 +65,21 @@ PlayTally play_unit(const UnitPlan& plan, const PlaySetup& setup, std::atomic<in
   if (!bot) throw std::invalid_argument("unknown strategy " + setup.strategy);
 
   // The machine window loads as it does after the splash, and the boot show
-  // runs before the first game.
-  boot_machine(m);
-  std::optional<InvariantCheck> check;
-  if (setup.check_invariants) check.emplace(plan, m);
-
+  // runs before the first game; a second look plays on from its image.
+  if (!watch.start_from) {
+    boot_machine(m);
+  } else if (!put_back(m, *watch.start_from)) {
+    stuck(plan, m, "cannot take the image it is to play on from");
+  }
   PlayTally tally;
   PlayObserver observer(m, tally, plan);
-  m.events = &observer;
+  std::optional<FirstLook> first_look;
+  if (setup.keep && !watch.moments) first_look.emplace(plan, *setup.keep, setup.check_invariants);
+  MomentWatch* moments = first_look ? &*first_look : watch.moments;
+  if (moments) moments->watch(m, observer);
+  m.events = moments ? static_cast<GameEvents*>(moments) : &observer;
+  std::optional<InvariantCheck> check;
+  if (setup.check_invariants) check.emplace(plan, m, moments);
   int64_t last_game_ms = m.timers.now();
   int64_t reported = 0;
   for (;;) {
@@ -75,16 +91,19 @@ PlayTally play_unit(const UnitPlan& plan, const PlaySetup& setup, std::atomic<in
         tally.bad_holds = outputs.bad_holds;
         if (progress) progress->fetch_add(tally.games - reported, std::memory_order_relaxed);
         if (watch.at_end) watch.at_end(m);
+        if (moments) moments->at_end(m);
         return tally;
       }
       const std::optional<PlayerInput> input = bot->next_input(m);
-      if (!input) break;
+      if (!input || tick_due_now(m)) break;
       if (watch.before_input) watch.before_input(m, *input);
+      if (moments) moments->before_input(m, *input);
       observer.before_input(*input);
       const int64_t games = tally.games;
       apply(m, *input);
       if (check) check->after_input(m, *input);
       if (watch.after_input) watch.after_input(m, *input);
+      if (moments && !moments->after_input(m, *input, outputs.questions)) return tally;
       if (tally.games != games) {
         last_game_ms = m.timers.now();
         if (tally.games > plan.games) stuck(plan, m, "played more games than it was given");

@@ -12,12 +12,15 @@
 
 namespace zorvane {
 struct Machine;
+struct MachineImage;
 class Outputs;
 }  // namespace zorvane
 
 namespace zorvane::sim {
 
 struct PlayerInput;
+class KeptMoments;
+class MomentWatch;
 
 // What every machine of a run starts from.
 struct PlaySetup {
@@ -30,6 +33,8 @@ struct PlaySetup {
   // Check the machine's rules after every input and tick, and stop at the
   // first one broken (InvariantCheck).
   bool check_invariants = false;
+  // Where every machine offers its moments worth watching (--keep).
+  KeptMoments* keep = nullptr;
 };
 
 // Hooks for tests: hear of every tick and input, or trace the machine.
@@ -40,6 +45,11 @@ struct PlayWatch {
   std::function<void(const Machine&, const PlayerInput&)> before_input;
   std::function<void(const Machine&, const PlayerInput&)> after_input;
   std::function<void(const Machine&)> at_end;
+  // A second look at part of a unit: the machine plays on from this image,
+  // taken between two ticks of the unit's first play, instead of booting,
+  // and the watch sees it until it says it has seen enough.
+  const MachineImage* start_from = nullptr;
+  MomentWatch* moments = nullptr;
 };
 
 // The machine stopped taking games, which a working machine never does.

@@ -1,0 +1,72 @@
+#include "sim/play/moment_recording.h"
+
+#include <variant>
+
+#include "sim/play/second_look.h"
+#include "sim/replay.h"
+#include "trace/recorder.h"
+
+namespace zorvane::sim {
+
+namespace {
+
+QString script_line(const PlayerInput& input) {
+  switch (input.kind) {
+    case PlayerInput::Kind::click:
+      return click_line(input.control);
+    case PlayerInput::Kind::key:
+      return key_line(input.key_code);
+    case PlayerInput::Kind::menu:
+      return menu_line(input.command);
+  }
+  return {};
+}
+
+// The recording of a kept moment: its game played again from the
+// checkpoint before it, unless it came whole.
+std::variant<KeptMoment, QString> second_look(Moment moment, const KeptMoment& kept,
+                                              const UnitPlan& plan, const PlaySetup& setup) {
+  if (kept.end) return kept;
+  PlaySetup again = setup;
+  again.keep = nullptr;
+  UnitPlan rest = plan;
+  rest.games = plan.games - kept.checkpoint_games;
+  SecondLook look(moment, kept);
+  PlayWatch watch;
+  watch.start_from = &kept.checkpoint;
+  watch.moments = &look;
+  try {
+    play_unit(rest, again, nullptr, watch);
+  } catch (const StuckMachine& e) {
+    return QString::fromStdString(e.what());
+  }
+  if (const std::optional<QString> parted = look.parted()) return *parted;
+  KeptMoment whole = kept;
+  whole.checkpoint = look.start();
+  whole.inputs = look.inputs();
+  whole.end = look.end();
+  return whole;
+}
+
+}  // namespace
+
+std::optional<QString> write_moment(Moment moment, const KeptMoment& kept, const UnitPlan& plan,
+                                    const PlaySetup& setup, const QStringList& header,
+                                    const QString& folder, const QString& program_dir) {
+  std::variant<KeptMoment, QString> looked = second_look(moment, kept, plan, setup);
+  if (const QString* parted = std::get_if<QString>(&looked)) return *parted;
+  const KeptMoment& whole = std::get<KeptMoment>(looked);
+  Recorder recorder(whole.checkpoint, header, false);
+  for (const LoggedInput& logged : whole.inputs) {
+    for (int64_t q = 0; q < logged.questions; ++q) recorder.answered(false);
+    recorder.input(logged.ms, script_line(logged.input));
+  }
+  if (const std::optional<QString> failed = recorder.finish(*whole.end, folder)) return failed;
+  const ReplayOutcome replayed = replay_recording(folder, program_dir);
+  if (replayed.code != 0) {
+    return QStringLiteral("the recording in %1 does not replay: %2").arg(folder, replayed.message);
+  }
+  return std::nullopt;
+}
+
+}  // namespace zorvane::sim
