@@ -14,6 +14,7 @@
 #include "machine/snapshot_file.h"
 #include "machine/ticks.h"
 #include "presentation/display.h"
+#include "sim/script_inputs.h"
 #include "sim/script_parser.h"
 #include "windows/window_buttons.h"
 
@@ -107,18 +108,6 @@ void ScriptRunner::execute(const DrawsCommand& c) {
   for (int v : c.values) random_.queue(v);
 }
 
-void ScriptRunner::execute(const CloseCommand& c) {
-  if (!c.window) {
-    save_and_exit(machine_);
-    return;
-  }
-  if (!close_side_window(machine_, *c.window)) {
-    throw ScriptError(QStringLiteral("the %1 window is not open")
-                          .arg(QLatin1String(side_window_name(*c.window)))
-                          .toStdString());
-  }
-}
-
 QString ScriptRunner::script_file(const QString& name) const {
   return QDir(script_dir_.isEmpty() ? QDir::currentPath() : script_dir_).filePath(name);
 }
@@ -136,22 +125,6 @@ void ScriptRunner::execute(const RestoreCommand& c) {
   if (const auto* reason = std::get_if<QString>(&read)) throw ScriptError(reason->toStdString());
   // The run's own random source takes any state, so this cannot fail.
   put_back(machine_, std::get<MachineImage>(read));
-}
-
-void ScriptRunner::press_button(SideWindow window, const std::string& control) {
-  const QString name = QString::fromLatin1(side_window_name(window).data(),
-                                           static_cast<qsizetype>(side_window_name(window).size()));
-  switch (press_window_button(machine_, window, control)) {
-    case ButtonPress::pressed:
-    case ButtonPress::disabled:  // a dead button, as in the window
-      return;
-    case ButtonPress::window_closed:
-      throw ScriptError(QStringLiteral("the %1 window is not open").arg(name).toStdString());
-    case ButtonPress::unknown_button:
-      throw ScriptError(QStringLiteral("the %1 window has no button %2")
-                            .arg(name, QString::fromStdString(control))
-                            .toStdString());
-  }
 }
 
 int ScriptRunner::run(const QStringList& lines) {
@@ -176,6 +149,12 @@ int ScriptRunner::run_lines(const QStringList& lines) {
       const std::optional<Command> command = parse_line(lines.at(i));
       if (!command) continue;
       bool ok = true;
+      // The player's inputs go to the machine as every driver gives them;
+      // the rest is this runner's own.
+      if (perform_input(machine_, *command)) {
+        if (trace_.program_ended()) return 0;
+        continue;
+      }
       std::visit(
           [&](const auto& c) {
             using C = std::decay_t<decltype(c)>;
@@ -188,22 +167,12 @@ int ScriptRunner::run_lines(const QStringList& lines) {
               }
             } else if constexpr (std::is_same_v<C, DumpCommand>) {
               trace_.dump();
-            } else if constexpr (std::is_same_v<C, ClickCommand>) {
-              click(machine_, c.control);
-            } else if constexpr (std::is_same_v<C, MenuItemCommand>) {
-              menu_command(machine_, c.command);
-            } else if constexpr (std::is_same_v<C, KeyCommand>) {
-              Form_KeyDown(machine_, c.code);
             } else if constexpr (std::is_same_v<C, AnswerCommand>) {
               trace_.queue_answer(c.yes);
-            } else if constexpr (std::is_same_v<C, ButtonCommand>) {
-              press_button(c.window, c.control);
-            } else if constexpr (std::is_same_v<C, NameCommand>) {
-              machine_.windows.entername.text1 = c.text;
-              press_button(SideWindow::Entername, "Command1");
-            } else if constexpr (std::is_same_v<C, TypeCommand>) {
-              machine_.windows.entername.text1 = c.text;
-            } else {
+            } else if constexpr (std::is_same_v<C, WaitCommand> || std::is_same_v<C, SetCommand> ||
+                                 std::is_same_v<C, DrawsCommand> ||
+                                 std::is_same_v<C, SnapshotCommand> ||
+                                 std::is_same_v<C, RestoreCommand>) {
               execute(c);
             }
           },

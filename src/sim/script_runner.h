@@ -54,10 +54,8 @@ class ScriptRunner {
   bool execute(const UntilCommand& c);
   void execute(const SetCommand& c);
   void execute(const DrawsCommand& c);
-  void execute(const CloseCommand& c);
   void execute(const SnapshotCommand& c);
   void execute(const RestoreCommand& c);
-  void press_button(SideWindow window, const std::string& control);
   // Runs the next tick due by `deadline`; false when none is due or the
   // tick listener stops the run.
   bool tick(int64_t deadline);
