@@ -31,7 +31,9 @@ ReplayOutcome parted(const QString& message) {
   return {1, message};
 }
 
-std::optional<QString> compare_files(const QDir& recorded, const QDir& replayed) {
+// The recorded files the replay wrote alike go into `same`.
+std::optional<QString> compare_files(const QDir& recorded, const QDir& replayed,
+                                     QStringList& same) {
   for (const std::string_view name : kRecordedFiles) {
     const QString expected_path = in(recorded, name);
     if (!QFileInfo::exists(expected_path)) continue;
@@ -47,13 +49,15 @@ std::optional<QString> compare_files(const QDir& recorded, const QDir& replayed)
     if (actual.bytes != expected.bytes) {
       return QStringLiteral("the replay wrote another %1 than the recording").arg(file);
     }
+    same << file;
   }
   return std::nullopt;
 }
 
 }  // namespace
 
-ReplayOutcome replay_recording(const QString& folder, const QString& program_dir) {
+ReplayOutcome replay_recording(const QString& folder, const QString& program_dir,
+                               QStringList* heard) {
   const QDir dir(folder);
   QFile script(in(dir, kRecordingScript));
   if (!script.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -84,8 +88,10 @@ ReplayOutcome replay_recording(const QString& folder, const QString& program_dir
   QString difference;
   runner.listen_to_ticks([&](TimerId id) {
     ++count;
-    if (!tick_by_tick) return true;
+    if (!tick_by_tick && !heard) return true;
     const QString replayed = tick_line(runner.machine(), id);
+    if (heard) *heard << replayed;
+    if (!tick_by_tick) return true;
     const QString recorded = QString::fromUtf8(ticks.readLine()).trimmed();
     if (recorded == replayed) return true;
     if (recorded.isEmpty()) {
@@ -123,16 +129,20 @@ ReplayOutcome replay_recording(const QString& folder, const QString& program_dir
                       .arg(count)
                       .arg(snapshot_differences(expected, actual).join(QStringLiteral(", "))));
   }
-  if (const std::optional<QString> files = compare_files(dir, QDir(data.path()))) {
+  QStringList same;
+  if (const std::optional<QString> files = compare_files(dir, QDir(data.path()), same)) {
     return parted(*files);
   }
   const QString checked = tick_by_tick ? QStringLiteral("each the same as recorded")
                                        : QStringLiteral("checked at the end only");
+  const QString files = same.isEmpty() ? QStringLiteral("no files to compare")
+                                       : same.join(QStringLiteral(" and ")) +
+                                             QStringLiteral(" the same, byte for byte");
   return {0, QStringLiteral("the replay went as recorded: %1 ticks to %2 ms (%3), the same "
-                            "machine at the end and the same files")
+                            "machine at the end, %4")
                  .arg(count)
                  .arg(runner.machine().timers.now())
-                 .arg(checked)};
+                 .arg(checked, files)};
 }
 
 }  // namespace zorvane::sim

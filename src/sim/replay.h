@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace zorvane::sim {
 
@@ -16,6 +17,9 @@ struct ReplayOutcome {
 // own, checking every tick against the recorded ones, and at the end the
 // machine against the end snapshot and the files it wrote against the
 // recorded files, byte for byte.
-ReplayOutcome replay_recording(const QString& folder, const QString& program_dir);
+// With `heard`, the line of every tick of the replay is added to it, for a
+// recording made without its ticks to have them for later replays.
+ReplayOutcome replay_recording(const QString& folder, const QString& program_dir,
+                               QStringList* heard = nullptr);
 
 }  // namespace zorvane::sim

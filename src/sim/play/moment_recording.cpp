@@ -1,7 +1,9 @@
 #include "sim/play/moment_recording.h"
 
+#include <QDir>
 #include <variant>
 
+#include "core/whole_file_write.h"
 #include "sim/play/second_look.h"
 #include "sim/replay.h"
 #include "trace/recorder.h"
@@ -62,11 +64,18 @@ std::optional<QString> write_moment(Moment moment, const KeptMoment& kept, const
     recorder.input(logged.ms, script_line(logged.input));
   }
   if (const std::optional<QString> failed = recorder.finish(*whole.end, folder)) return failed;
-  const ReplayOutcome replayed = replay_recording(folder, program_dir);
+  // The end the replay must reach is the one this run reached; its ticks
+  // are kept so that a later replay names the first one that differs.
+  QStringList ticks;
+  const ReplayOutcome replayed = replay_recording(folder, program_dir, &ticks);
   if (replayed.code != 0) {
     return QStringLiteral("the recording in %1 does not replay: %2").arg(folder, replayed.message);
   }
-  return std::nullopt;
+  if (ticks.isEmpty()) return std::nullopt;
+  const QString ticks_file = QDir(folder).filePath(
+      QString::fromLatin1(kRecordedTicks.data(), static_cast<qsizetype>(kRecordedTicks.size())));
+  return replace_whole_file(ticks_file,
+                            (ticks.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
 }
 
 }  // namespace zorvane::sim
