@@ -6,11 +6,10 @@
 #include <QPushButton>
 
 #include "core/machine.h"
-#include "trace/recorder.h"
 #include "ui/program_icon.h"
+#include "ui/side_inputs.h"
 #include "ui/wall_clock_driver.h"
 #include "windows/about_box.h"
-#include "windows/window_buttons.h"
 
 namespace zorvane::ui {
 
@@ -77,7 +76,7 @@ AboutForm::AboutForm(Machine& machine, WallClockDriver& clock, std::function<voi
 }
 
 void AboutForm::accept() {
-  clock_.input([this] { about_ok(machine_); }, sim::button_line(SideWindow::frmAbout, "cmdOK"));
+  press_side_button(clock_, machine_, SideWindow::frmAbout, "cmdOK");
 }
 
 // Escape is OK, as the box has nothing to cancel.
@@ -87,9 +86,7 @@ void AboutForm::reject() {
 
 void AboutForm::closeEvent(QCloseEvent* event) {
   event->ignore();
-  if (!machine_.windows.about.open) return;
-  clock_.input([this] { close_side_window(machine_, SideWindow::frmAbout); },
-               sim::close_line(SideWindow::frmAbout));
+  close_side_window_by_frame(clock_, machine_, SideWindow::frmAbout);
 }
 
 }  // namespace zorvane::ui

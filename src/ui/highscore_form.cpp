@@ -8,11 +8,9 @@
 #include <cmath>
 
 #include "core/machine.h"
-#include "trace/recorder.h"
+#include "ui/side_inputs.h"
 #include "ui/side_window_style.h"
 #include "ui/wall_clock_driver.h"
-#include "windows/high_scores.h"
-#include "windows/window_buttons.h"
 
 namespace zorvane::ui {
 
@@ -54,18 +52,12 @@ HighscoreForm::HighscoreForm(Machine& machine, WallClockDriver& clock, QWidget* 
     b->setStyleSheet(cabinet_button_style());
     b->setAutoDefault(false);
   }
-  connect(reset_, &QPushButton::clicked, this, [this] {
-    clock_.input([this] { highscore_reset(machine_); },
-                 sim::button_line(SideWindow::Highscore, "Command1"));
-  });
-  connect(exit_, &QPushButton::clicked, this, [this] {
-    clock_.input([this] { highscore_exit_game(machine_); },
-                 sim::button_line(SideWindow::Highscore, "Command3"));
-  });
-  connect(back_, &QPushButton::clicked, this, [this] {
-    clock_.input([this] { highscore_back(machine_); },
-                 sim::button_line(SideWindow::Highscore, "Command2"));
-  });
+  connect(reset_, &QPushButton::clicked, this,
+          [this] { press_side_button(clock_, machine_, SideWindow::Highscore, "Command1"); });
+  connect(exit_, &QPushButton::clicked, this,
+          [this] { press_side_button(clock_, machine_, SideWindow::Highscore, "Command3"); });
+  connect(back_, &QPushButton::clicked, this,
+          [this] { press_side_button(clock_, machine_, SideWindow::Highscore, "Command2"); });
 }
 
 // The table opens with "Back" at hand, never "Reset", which clears it; in
@@ -140,9 +132,7 @@ void HighscoreForm::paintEvent(QPaintEvent* event) {
 // back to); otherwise it is "Back".
 void HighscoreForm::closeEvent(QCloseEvent* event) {
   event->ignore();
-  if (!machine_.windows.highscore.open) return;
-  clock_.input([this] { close_side_window(machine_, SideWindow::Highscore); },
-               sim::close_line(SideWindow::Highscore));
+  close_side_window_by_frame(clock_, machine_, SideWindow::Highscore);
 }
 
 }  // namespace zorvane::ui

@@ -8,11 +8,9 @@
 #include <QPushButton>
 
 #include "core/machine.h"
-#include "money/statistics.h"
-#include "trace/recorder.h"
+#include "ui/side_inputs.h"
 #include "ui/side_window_style.h"
 #include "ui/wall_clock_driver.h"
-#include "windows/window_buttons.h"
 
 namespace zorvane::ui {
 
@@ -108,14 +106,10 @@ StatisticsForm::StatisticsForm(Machine& machine, WallClockDriver& clock, QWidget
     b->setStyleSheet(cabinet_button_style());
     b->setAutoDefault(false);
   }
-  connect(back_, &QPushButton::clicked, this, [this] {
-    clock_.input([this] { statistics_back(machine_); },
-                 sim::button_line(SideWindow::Statistics, "Command1"));
-  });
-  connect(reset_, &QPushButton::clicked, this, [this] {
-    clock_.input([this] { statistics_reset(machine_); },
-                 sim::button_line(SideWindow::Statistics, "Command2"));
-  });
+  connect(back_, &QPushButton::clicked, this,
+          [this] { press_side_button(clock_, machine_, SideWindow::Statistics, "Command1"); });
+  connect(reset_, &QPushButton::clicked, this,
+          [this] { press_side_button(clock_, machine_, SideWindow::Statistics, "Command2"); });
 }
 
 QLineEdit* StatisticsForm::box(const char* name) const {
@@ -143,9 +137,7 @@ void StatisticsForm::paintEvent(QPaintEvent*) {
 // Closing the window through its frame is "Back".
 void StatisticsForm::closeEvent(QCloseEvent* event) {
   event->ignore();
-  if (!machine_.windows.statistics.open) return;
-  clock_.input([this] { close_side_window(machine_, SideWindow::Statistics); },
-               sim::close_line(SideWindow::Statistics));
+  close_side_window_by_frame(clock_, machine_, SideWindow::Statistics);
 }
 
 }  // namespace zorvane::ui

@@ -8,9 +8,7 @@
 
 namespace zorvane {
 
-namespace {
-
-bool is_open(const Machine& m, SideWindow window) {
+bool is_side_window_open(const Machine& m, SideWindow window) {
   switch (window) {
     case SideWindow::Statistics:
       return m.windows.statistics.open;
@@ -23,6 +21,8 @@ bool is_open(const Machine& m, SideWindow window) {
   }
   return false;
 }
+
+namespace {
 
 ButtonPress press(Machine& m, bool enabled, void (*action)(Machine&)) {
   if (!enabled) return ButtonPress::disabled;
@@ -41,7 +41,7 @@ std::optional<SideWindow> side_window_by_name(std::string_view name) {
 }
 
 ButtonPress press_window_button(Machine& m, SideWindow window, std::string_view control) {
-  if (!is_open(m, window)) return ButtonPress::window_closed;
+  if (!is_side_window_open(m, window)) return ButtonPress::window_closed;
   const HighscoreWindow& h = m.windows.highscore;
   switch (window) {
     case SideWindow::Statistics:
@@ -67,7 +67,7 @@ ButtonPress press_window_button(Machine& m, SideWindow window, std::string_view 
 }
 
 bool close_side_window(Machine& m, SideWindow window) {
-  if (!is_open(m, window)) return false;
+  if (!is_side_window_open(m, window)) return false;
   switch (window) {
     case SideWindow::Statistics:
       statistics_back(m);

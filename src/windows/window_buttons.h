@@ -17,6 +17,8 @@ enum class ButtonPress { pressed, disabled, unknown_button, window_closed };
 // with the name box as it stands); "cmdOK" of frmAbout.
 ButtonPress press_window_button(Machine& m, SideWindow window, std::string_view control);
 
+bool is_side_window_open(const Machine& m, SideWindow window);
+
 // Closing a side window through its frame: Back for Statistics and
 // frmAbout; for Highscore Back, or the end of the game in exit mode; for
 // Entername "Enter Name" with the box as it stands, since the winnings must
