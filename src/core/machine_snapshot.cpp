@@ -127,6 +127,24 @@ QList<QByteArray> words(const QByteArray& value) {
   return out;
 }
 
+// A row of display cells: the 26 pictures' names.
+QByteArray cells_text(const std::array<Image, kDisplayCells>& cells) {
+  QByteArrayList names;
+  for (const Image c : cells) names << image_word(c);
+  return names.join(' ');
+}
+
+bool read_cells(const QByteArray& value, std::array<Image, kDisplayCells>& cells) {
+  const QList<QByteArray> w = words(value);
+  if (w.size() != static_cast<qsizetype>(kDisplayCells)) return false;
+  for (std::size_t k = 0; k < kDisplayCells; ++k) {
+    const auto image = image_value(w[static_cast<qsizetype>(k)]);
+    if (!image) return false;
+    cells[k] = *image;
+  }
+  return true;
+}
+
 // One line of the file: its key, how the image writes it and how it is read
 // back. Reading fails on a value of the wrong shape.
 struct Field {
@@ -252,22 +270,8 @@ void add_panel(std::vector<Field>& f) {
                    return true;
                  }});
   }
-  f.push_back({"cells",
-               [](const MachineImage& i) {
-                 QByteArrayList names;
-                 for (const Image c : i.panel.cells) names << image_word(c);
-                 return names.join(' ');
-               },
-               [](MachineImage& i, const QByteArray& v) {
-                 const QList<QByteArray> w = words(v);
-                 if (w.size() != static_cast<qsizetype>(kDisplayCells)) return false;
-                 for (std::size_t k = 0; k < kDisplayCells; ++k) {
-                   const auto image = image_value(w[static_cast<qsizetype>(k)]);
-                   if (!image) return false;
-                   i.panel.cells[k] = *image;
-                 }
-                 return true;
-               }});
+  f.push_back({"cells", [](const MachineImage& i) { return cells_text(i.panel.cells); },
+               [](MachineImage& i, const QByteArray& v) { return read_cells(v, i.panel.cells); }});
   for (std::size_t k = 0; k < kMenuCheckCount; ++k) {
     add_flag(
         f,
@@ -312,20 +316,9 @@ void add_windows(std::vector<Field>& f) {
     add_text(
         f, "Highscore.row" + row, [r](auto& i) -> auto& { return i.windows.highscore.rows[r]; });
     f.push_back({"Highscore.cells" + row,
-                 [r](const MachineImage& i) {
-                   QByteArrayList names;
-                   for (const Image c : i.windows.highscore.cells[r]) names << image_word(c);
-                   return names.join(' ');
-                 },
+                 [r](const MachineImage& i) { return cells_text(i.windows.highscore.cells[r]); },
                  [r](MachineImage& i, const QByteArray& v) {
-                   const QList<QByteArray> w = words(v);
-                   if (w.size() != static_cast<qsizetype>(kDisplayCells)) return false;
-                   for (std::size_t k = 0; k < kDisplayCells; ++k) {
-                     const auto image = image_value(w[static_cast<qsizetype>(k)]);
-                     if (!image) return false;
-                     i.windows.highscore.cells[r][k] = *image;
-                   }
-                   return true;
+                   return read_cells(v, i.windows.highscore.cells[r]);
                  }});
   }
   add_flag(
