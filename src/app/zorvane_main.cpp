@@ -19,6 +19,7 @@
 #include "ui/machine_window.h"
 #include "ui/playback_random.h"
 #include "ui/player_settings.h"
+#include "ui/window_comforts.h"
 #include "ui/program_icon.h"
 #include "ui/termination_signals.h"
 #include "ui/wall_clock_trace.h"
@@ -116,8 +117,11 @@ int main(int argc, char* argv[]) {
   const zorvane::ui::TerminationSignals termination([&window](int) { window.end_on_signal(); });
 
   if (playing_back) {
-    // A playback reads and writes nothing of the player's, not even the
-    // window's remembered place.
+    // A playback writes nothing of the player's, not even the window's
+    // remembered place; it only plays the cues as loud as the player likes
+    // them.
+    window.comforts().choose_volume(
+        zorvane::ui::PlayerSettings(zorvane::ui::player_settings_path()).volume_percent());
     if (const std::optional<QString> failed =
             window.play_back(options.playback_dir, playback_random)) {
       return fail(QStringLiteral("cannot play back %1: %2").arg(options.playback_dir, *failed));
