@@ -13,10 +13,10 @@ int PlaybackRandom::draw(int n) {
   return 1;
 }
 
-// A recording's draws all come from its script: no generator stands behind
-// them, whatever the snapshot says.
+// A game recorded in the window holds every draw in its script and starts
+// with no generator; a moment the simulator kept starts with the generator
+// its machine had, which then gives the draws as it gave them there.
 bool PlaybackRandom::restore_random_state(const RandomState& state) {
-  if (state.generator) return false;
   return queued_.restore_random_state(state);
 }
 

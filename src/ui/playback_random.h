@@ -7,9 +7,10 @@
 
 namespace zorvane::ui {
 
-// The chance of a machine played back from a recording: only the draws the
-// recording holds, queued as they are reached. A draw the recording does
-// not hold means the machine has parted from it; that is told, and the
+// The chance of a machine played back from a recording: the draws the
+// recording holds, queued as they are reached, and behind them the
+// generator its start snapshot has, if any. A draw neither holds means the
+// machine has parted from the recording; that is told, and the
 // draw comes out as 1 so the tick or input that took it can finish before
 // the playback stops, since nothing may be thrown through the event loop.
 class PlaybackRandom final : public RandomSource {

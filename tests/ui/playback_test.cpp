@@ -8,6 +8,7 @@
 #include "../support/file_contents.h"
 #include "core/machine_snapshot.h"
 #include "recorded_game.h"
+#include "sim/play/play_command.h"
 #include "ui/playback_random.h"
 #include "ui/playback_status.h"
 
@@ -200,6 +201,49 @@ TEST_F(PlaybackTest, AFolderWithoutAPlayableRecordingIsRefused) {
     EXPECT_TRUE(reason->contains(QLatin1String(c.reason))) << reason->toStdString();
     EXPECT_FALSE(refused.isVisible());
   }
+}
+
+// The clock of a snapshot file, in virtual milliseconds.
+int64_t clock_of(const QByteArray& snapshot) {
+  for (const QByteArray& line : snapshot.split('\n')) {
+    if (line.startsWith("clock ")) return line.mid(6).toLongLong();
+  }
+  return -1;
+}
+
+// A moment the simulator kept starts from its machine's generator rather
+// than from recorded draws, and plays in the window all the same.
+TEST(KeptMomentPlayback, PlaysToTheEndTheSimulatorReached) {
+  QTemporaryDir keep;
+  QTemporaryDir program;
+  ASSERT_TRUE(keep.isValid() && program.isValid());
+  ASSERT_EQ(
+      sim::run_play({QStringLiteral("zorvane-sim"), QStringLiteral("play"),
+                     QStringLiteral("--games"), QStringLiteral("2000"), QStringLiteral("--seed"),
+                     QStringLiteral("5"), QStringLiteral("--strategy"), QStringLiteral("advice"),
+                     QStringLiteral("--keep"), keep.path()}),
+      0);
+  const QDir moment(QDir(keep.path()).filePath(QStringLiteral("longest-streak")));
+  const QByteArray start = file_contents(moment.filePath(QStringLiteral("start.zsnap")));
+  const QByteArray end = file_contents(moment.filePath(QStringLiteral("end.zsnap")));
+  ASSERT_FALSE(end.isEmpty());
+  ASSERT_TRUE(start.contains("\ngenerator ") && !start.contains("\ngenerator none"));
+
+  PlaybackRandom chance;
+  int64_t now = 0;
+  MachineWindow viewer(MachineConfig{program.path()}, chance, nullptr, [&now] { return now; });
+  viewer.set_end_handler([] {});
+  ASSERT_EQ(viewer.play_back(moment.path(), chance), std::nullopt);
+  const int64_t length = clock_of(end) - clock_of(start);
+  ASSERT_GT(length, 0);
+  for (int64_t t = 0; t <= length + 1000; t += 100) {
+    now += 100;
+    viewer.wall_clock().catch_up();
+    QApplication::processEvents();
+  }
+  EXPECT_EQ(viewer.playback_status()->state(), PlaybackStatus::State::finished)
+      << viewer.playback_status()->state_text().toStdString();
+  EXPECT_EQ(snapshot_text(capture(viewer.machine())), end);
 }
 
 }  // namespace
