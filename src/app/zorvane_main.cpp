@@ -19,10 +19,11 @@
 #include "ui/machine_window.h"
 #include "ui/playback_random.h"
 #include "ui/player_settings.h"
-#include "ui/window_comforts.h"
 #include "ui/program_icon.h"
 #include "ui/termination_signals.h"
 #include "ui/wall_clock_trace.h"
+#include "ui/window_comforts.h"
+#include "ui/window_recording.h"
 
 namespace {
 
@@ -132,6 +133,10 @@ int main(int argc, char* argv[]) {
   // apart from the machine's files.
   window.use_player_settings(zorvane::ui::player_settings_path());
   if (recording) {
+    if (const std::optional<QString> failed =
+            zorvane::ui::prepare_recording_folder(options.record_dir)) {
+      return fail(QStringLiteral("cannot record: %1").arg(*failed));
+    }
     window.record(
         recording_random, options.record_dir,
         {QStringLiteral("zorvane %1").arg(QStringLiteral(ZORVANE_VERSION)),

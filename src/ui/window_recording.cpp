@@ -3,10 +3,22 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 
 #include "core/storage.h"
 
 namespace zorvane::ui {
+
+std::optional<QString> prepare_recording_folder(const QString& folder) {
+  if (!QDir().mkpath(folder)) return QStringLiteral("%1 cannot be made").arg(folder);
+  // A file written and taken away again is the only sure test: permissions
+  // alone do not tell of a read-only mount.
+  QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".zorvane-probe-XXXXXX")));
+  if (!probe.open()) {
+    return QStringLiteral("nothing can be written into %1: %2").arg(folder, probe.errorString());
+  }
+  return std::nullopt;
+}
 
 WindowRecording::WindowRecording(const Machine& m, sim::RecordingRandom& random, QStringList header,
                                  std::function<bool()> ended)

@@ -14,6 +14,12 @@ struct Machine;
 
 namespace zorvane::ui {
 
+// Makes the folder a recording will be written into, if missing, and makes
+// sure files can be written there; the reason when they cannot. Checked as
+// the program starts, so the player hears of it before playing rather than
+// when the game is over.
+std::optional<QString> prepare_recording_folder(const QString& folder);
+
 // The recording of a game played in the window: it begins from the machine
 // as start-up left it and hears every tick, every input of the player's
 // that reached the machine, every draw and every answer, until the program

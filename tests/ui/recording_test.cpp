@@ -2,10 +2,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include "../support/file_contents.h"
 #include "recorded_game.h"
 #include "sim/replay.h"
+#include "ui/window_recording.h"
 
 using zorvane::testing::file_contents;
 
@@ -94,6 +97,28 @@ TEST_F(RecordingTest, ARecordingThatCannotBeWrittenSaysWhy) {
   EXPECT_TRUE(failed->contains(folder)) << failed->toStdString();
   EXPECT_FALSE(file_contents(data.filePath(QStringLiteral("game.dat"))).isEmpty())
       << "the game itself is saved as always";
+}
+
+// The player hears of a folder that cannot take the recording as the
+// program starts, before the game rather than after it.
+TEST(RecordingFolder, IsMadeOrRefusedBeforeTheGame) {
+  QTemporaryDir base;
+  ASSERT_TRUE(base.isValid());
+  const QString fresh = QDir(base.path()).filePath(QStringLiteral("new/game"));
+  EXPECT_EQ(prepare_recording_folder(fresh), std::nullopt);
+  EXPECT_TRUE(QFileInfo(fresh).isDir());
+  EXPECT_TRUE(QDir(fresh).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+      << "the check leaves nothing behind";
+
+  QFile in_the_way(QDir(base.path()).filePath(QStringLiteral("a-file")));
+  ASSERT_TRUE(in_the_way.open(QIODevice::WriteOnly));
+  in_the_way.close();
+  for (const QString& refused : {QDir(in_the_way.fileName()).filePath(QStringLiteral("game")),
+                                 QStringLiteral("/proc/game")}) {
+    const std::optional<QString> reason = prepare_recording_folder(refused);
+    ASSERT_TRUE(reason.has_value()) << refused.toStdString();
+    EXPECT_TRUE(reason->contains(refused)) << reason->toStdString();
+  }
 }
 
 }  // namespace
