@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <memory>
 
 #include "private_pulse.h"
 #include "ui/sound_player.h"
@@ -127,7 +129,15 @@ TEST(SoundPlayerOnAudio, CuesReallyPlayAndCutEachOtherOff) {
   if (!pulse.running())
     GTEST_SKIP() << "no private PulseAudio server: " << pulse.problem().toStdString();
 
-  SoundPlayer p(QStringLiteral(ZORVANE_SOURCE_DIR "/assets/sounds"));
+  // The player goes before the end of the test, and what its effects
+  // leave to be deleted later goes with it: a sound stream still in the
+  // middle of stopping is otherwise left to the program's exit.
+  const std::unique_ptr<SoundPlayer, void (*)(SoundPlayer*)> player(
+      new SoundPlayer(QStringLiteral(ZORVANE_SOURCE_DIR "/assets/sounds")), [](SoundPlayer* gone) {
+        delete gone;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      });
+  SoundPlayer& p = *player;
   ASSERT_EQ(p.cue_count(), 22);
   const Cue* win = p.cue(QStringLiteral("win.wav"));
   const Cue* repeat = p.cue(QStringLiteral("repeat.wav"));
