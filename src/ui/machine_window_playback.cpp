@@ -25,8 +25,7 @@ std::optional<QString> MachineWindow::play_back(const QString& folder, PlaybackR
   if (const auto* reason = std::get_if<QString>(&read)) return *reason;
   const RecordingTimeline& timeline = std::get<RecordingTimeline>(read);
   if (!put_back(machine_, timeline.start)) {
-    return QStringLiteral("the start of %1 draws from a generator, not from the recording")
-        .arg(folder);
+    return QStringLiteral("the machine cannot take the start of %1").arg(folder);
   }
   playback_storage_ = std::make_unique<MemoryStorage>();
   machine_.storage = playback_storage_.get();

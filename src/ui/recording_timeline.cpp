@@ -4,6 +4,7 @@
 #include <QFile>
 #include <optional>
 
+#include "machine/snapshot_file.h"
 #include "trace/recorder.h"
 
 namespace zorvane::ui {
@@ -51,7 +52,7 @@ std::variant<RecordingTimeline, QString> read_recording_timeline(const QString& 
     if (!command) continue;
     if (const auto* restore = std::get_if<sim::RestoreCommand>(&*command)) {
       if (restored) return where + QStringLiteral("a recording starts from one snapshot only");
-      std::variant<MachineImage, QString> image = read_snapshot_file(dir.filePath(restore->file));
+      std::variant<MachineImage, QString> image = load_snapshot(dir.filePath(restore->file));
       if (const auto* reason = std::get_if<QString>(&image)) return where + *reason;
       timeline.start = std::move(std::get<MachineImage>(image));
       t = timeline.start.timers.now();

@@ -185,8 +185,13 @@ TEST_F(PlaybackTest, AFolderWithoutAPlayableRecordingIsRefused) {
       {"# nothing but a comment\n", "restores no snapshot"},
       {"restore start.zsnap\nuntil enabled start\n", "line 2: a recording holds no such line"},
       {"restore start.zsnap\nclick nowhere\n", "line 2: unknown control"},
+      // A recording passed on may hold a machine no rule can run from.
+      {"restore unsafe.zsnap\n", "payout_step is 30000"},
   };
   ASSERT_TRUE(write_snapshot_file(in_recording(sim::kStartSnapshot), capture(m())) == std::nullopt);
+  MachineImage unsafe = capture(m());
+  unsafe.state.payout_step = 30000;
+  ASSERT_TRUE(write_snapshot_file(in_recording("unsafe.zsnap"), unsafe) == std::nullopt);
   for (const Case& c : cases) {
     QFile::remove(in_recording(sim::kRecordingScript));
     if (c.script) {
