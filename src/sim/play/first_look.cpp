@@ -89,15 +89,13 @@ void FirstLook::broke(const Machine& m, const std::string& what) {
 
 MachineImage settled(const MachineImage& image) {
   PlayOutputs outputs;
-  SeededRandom random(0);
+  // Takes any image's chance, queued draws and all.
+  QueuedRandom random;
   MemoryStorage storage;
   Machine m(outputs, random);
   m.storage = &storage;
   put_back(m, image);
-  const int64_t now = m.timers.now();
-  while (const std::optional<TimerId> due = m.timers.take_due(now)) {
-    if (TimerHandler handler = timer_handler(*due)) handler(m);
-  }
+  advance_to(m, m.timers.now());
   return capture(m);
 }
 
