@@ -11,10 +11,12 @@
 #include <iostream>
 #include <variant>
 
+#include "core/data_folder.h"
 #include "core/random_source.h"
 #include "core/shipped_files.h"
 #include "money/currency.h"
 #include "trace/recorder.h"
+#include "trace/recording_folder.h"
 #include "ui/launch_options.h"
 #include "ui/machine_window.h"
 #include "ui/playback_random.h"
@@ -109,10 +111,11 @@ int main(int argc, char* argv[]) {
   const QLocale locale = zorvane::money_locale(options.locale_name);
   zorvane::MachineConfig config{shipped.folder, locale};
   zorvane::ui::MachineWindow window(std::move(config), random, trace.tracing() ? &trace : nullptr);
-  window.set_data_folder_sources(
-      {options.data_dir, qEnvironmentVariable("ZORVANE_DATA_DIR"),
-       shipped.installed ? QString() : program_dir,
-       QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)});
+  const zorvane::DataFolderSources data_sources{
+      options.data_dir, qEnvironmentVariable("ZORVANE_DATA_DIR"),
+      shipped.installed ? QString() : program_dir,
+      QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)};
+  window.set_data_folder_sources(data_sources);
   trace.attach(&window.machine());
   trace.use_clock(&window.wall_clock());
   const zorvane::ui::TerminationSignals termination([&window](int) { window.end_on_signal(); });
@@ -132,11 +135,17 @@ int main(int argc, char* argv[]) {
   // The window's size, place and the cue volume are the player's own, kept
   // apart from the machine's files.
   window.use_player_settings(zorvane::ui::player_settings_path());
+  // Room on the disc for the recording, held until it is written.
+  zorvane::sim::DiscRoom recording_room;
   if (recording) {
-    if (const std::optional<QString> failed =
-            zorvane::ui::prepare_recording_folder(options.record_dir)) {
+    // The folder the window will pick, to keep the recording out of it.
+    const zorvane::DataFolder data = zorvane::resolve_data_folder(data_sources);
+    auto prepared = zorvane::ui::prepare_recording_folder(
+        options.record_dir, data.ok() ? data.path : QString(), options.replace);
+    if (const QString* failed = std::get_if<QString>(&prepared)) {
       return fail(QStringLiteral("cannot record: %1").arg(*failed));
     }
+    recording_room = std::move(std::get<zorvane::sim::DiscRoom>(prepared));
     window.record(
         recording_random, options.record_dir,
         {QStringLiteral("zorvane %1").arg(QStringLiteral(ZORVANE_VERSION)),
@@ -147,6 +156,7 @@ int main(int argc, char* argv[]) {
   window.show_splash();
   const int status = app.exec();
   int result = status != 0 ? status : window.exit_status();
+  recording_room.release();
   if (const std::optional<QString> failed = window.finish_recording()) {
     QTextStream(stderr) << "zorvane: the recording in "
                         << QDir::toNativeSeparators(options.record_dir)

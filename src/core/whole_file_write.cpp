@@ -13,7 +13,13 @@ std::optional<QString> commit_whole_file(QSaveFile& f, const QByteArray& bytes) 
     f.cancelWriting();
     return QStringLiteral("%1: %2").arg(f.fileName(), reason);
   };
-  if (f.write(bytes) != bytes.size()) return failed(f.errorString());
+  // A write the disc takes only in part returns short with no error set;
+  // the next write meets the error itself, and with it the system's reason.
+  for (qint64 done = 0; done < bytes.size();) {
+    const qint64 written = f.write(bytes.constData() + done, bytes.size() - done);
+    if (written <= 0) return failed(f.errorString());
+    done += written;
+  }
   // Buffered bytes meet a full disc only here; the commit that follows
   // would rename the short file over the good one all the same.
   if (!f.flush() || f.error() != QFileDevice::NoError) return failed(f.errorString());

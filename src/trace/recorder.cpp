@@ -123,11 +123,14 @@ std::optional<QString> Recorder::finish(MachineImage end, const QString& folder,
   if (auto failed = write(kEndSnapshot, snapshot_text(end))) return failed;
   // Without ticks the replay checks the end alone; an empty file would have
   // it expect none at all.
-  const QString ticks_path = dir.filePath(file_name(kRecordedTicks));
+  // A file of that name, which this recording did not write, is left as it
+  // is and told.
+  const auto not_ours = [](const QString& path) -> std::optional<QString> {
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) return std::nullopt;
+    return QStringLiteral("%1 is not this recording's and is left as it is").arg(path);
+  };
   if (ticks_.isEmpty()) {
-    if (QFileInfo::exists(ticks_path) && !QFile::remove(ticks_path)) {
-      return QStringLiteral("cannot remove %1").arg(ticks_path);
-    }
+    if (auto failed = not_ours(dir.filePath(file_name(kRecordedTicks)))) return failed;
   } else if (auto failed = write(kRecordedTicks,
                                  (ticks_.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8())) {
     return failed;
@@ -137,9 +140,7 @@ std::optional<QString> Recorder::finish(MachineImage end, const QString& folder,
     const StoredBytes stored = read_saved_file(path);
     if (stored.status == StoredBytes::Status::missing) {
       // The machine left no such file; neither may its replay.
-      if (QFileInfo::exists(target) && !QFile::remove(target)) {
-        return QStringLiteral("cannot remove %1").arg(target);
-      }
+      if (auto failed = not_ours(target)) return failed;
       continue;
     }
     if (stored.status != StoredBytes::Status::present) {

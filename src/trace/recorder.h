@@ -69,8 +69,9 @@ class Recorder {
   // Writes the recording into `folder` (made if missing): the script, the
   // start and end snapshots, the ticks (when any were heard), and copies of
   // the files named in `kept_files` (the data folder's game.dat and
-  // hscore.dat as the machine left them). The reason, when something could
-  // not be written.
+  // hscore.dat as the machine left them). It removes nothing: a ticks file
+  // or copy it does not write but finds in the folder is told as the reason
+  // and left as it is. The reason, when something could not be written.
   std::optional<QString> finish(const Machine& m, const QString& folder,
                                 const QStringList& kept_files = {});
   // The same, ending on an image of the machine taken between two ticks.

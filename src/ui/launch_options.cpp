@@ -12,6 +12,7 @@ const QString kSeed = QStringLiteral("seed");
 const QString kLocale = QStringLiteral("locale");
 const QString kTrace = QStringLiteral("trace");
 const QString kRecord = QStringLiteral("record");
+const QString kReplace = QStringLiteral("replace");
 const QString kPlayback = QStringLiteral("playback");
 
 // QLocale turns a name it does not know into the C locale.
@@ -44,8 +45,11 @@ void add_launch_options(QCommandLineParser& parser) {
        QStringLiteral("NAME")},
       {kTrace, QStringLiteral("Write every event as JSON Lines to FILE (- for standard output)."),
        QStringLiteral("FILE")},
-      {kRecord, QStringLiteral("Record the game into DIR, for zorvane-sim replay and --playback."),
+      {kRecord,
+       QStringLiteral("Record the game into DIR, for zorvane-sim replay and --playback; a DIR "
+                      "that already holds a recording is refused."),
        QStringLiteral("DIR")},
+      {kReplace, QStringLiteral("With --record: replace the recording already in DIR.")},
       {kPlayback, QStringLiteral("Play back the recording in DIR in the window; nothing is saved."),
        QStringLiteral("DIR")},
   });
@@ -89,6 +93,10 @@ std::variant<LaunchOptions, QString> read_launch_options(const QCommandLineParse
     if (info.exists() && !info.isDir()) {
       return QStringLiteral("--record: %1 is not a folder").arg(options.record_dir);
     }
+  }
+  options.replace = parser.isSet(kReplace);
+  if (options.replace && options.record_dir.isEmpty()) {
+    return QStringLiteral("--replace goes with --record");
   }
   if (parser.isSet(kPlayback)) {
     options.playback_dir = parser.value(kPlayback);

@@ -17,14 +17,16 @@ struct LaunchOptions {
   // Where the game is recorded, or which recording is played back.
   QString record_dir;
   QString playback_dir;
+  // Whether a recording already in record_dir may be replaced.
+  bool replace = false;
 };
 
 // Whether the command line asks for --version or --help, which a terminal
 // without a screen must still answer.
 bool asks_for_text(int argc, const char* const* argv);
 
-// Adds --data-dir, --seed, --locale, --trace, --record, --playback, --help
-// and --version.
+// Adds --data-dir, --seed, --locale, --trace, --record, --replace,
+// --playback, --help and --version.
 void add_launch_options(QCommandLineParser& parser);
 
 // Reads the options of a parser that has parsed the command line; a message

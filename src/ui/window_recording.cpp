@@ -3,21 +3,69 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
+#include <filesystem>
+#include <system_error>
 
 #include "core/storage.h"
 
 namespace zorvane::ui {
 
-std::optional<QString> prepare_recording_folder(const QString& folder) {
-  if (!QDir().mkpath(folder)) return QStringLiteral("%1 cannot be made").arg(folder);
-  // A file written and taken away again is the only sure test: permissions
-  // alone do not tell of a read-only mount.
-  QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".zorvane-probe-XXXXXX")));
-  if (!probe.open()) {
-    return QStringLiteral("nothing can be written into %1: %2").arg(folder, probe.errorString());
+namespace {
+
+// Whether `folder` is `data_folder` or lies inside it, by the folders
+// themselves rather than their names: a link or a second mount of the data
+// folder is the data folder all the same.
+bool within_data_folder(const QString& folder, const QString& data_folder) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::path data = QFile::encodeName(data_folder).toStdString();
+  fs::path at = fs::canonical(QFile::encodeName(folder).toStdString(), error);
+  if (error || !fs::is_directory(data, error)) return false;
+  for (;;) {
+    if (fs::equivalent(at, data, error)) return true;
+    if (at == at.root_path()) return false;
+    at = at.parent_path();
   }
-  return std::nullopt;
+}
+
+}  // namespace
+
+std::variant<sim::DiscRoom, QString> prepare_recording_folder(const QString& folder,
+                                                              const QString& data_folder,
+                                                              bool replace) {
+  if (!QDir().mkpath(folder)) return QStringLiteral("%1 cannot be made").arg(folder);
+  // The recording keeps copies under the saved files' own names; in the
+  // data folder they would be the player's files. A data folder inside the
+  // recording folder is safe: a recording writes nothing below its folder.
+  if (!data_folder.isEmpty() && within_data_folder(folder, data_folder)) {
+    return QStringLiteral(
+               "%1 is the data folder %2 or lies inside it, where the game keeps the player's "
+               "files; record into a folder of its own")
+        .arg(folder, data_folder);
+  }
+  const QStringList earlier = sim::recording_files_in(folder);
+  if (sim::only_saved_file_copies(earlier)) {
+    return QStringLiteral(
+               "%1 holds %2 but no recording: they may be a player's saved files, and are left "
+               "as they are; record into another folder")
+        .arg(folder, earlier.join(QStringLiteral(", ")));
+  }
+  if (!earlier.isEmpty() && !replace) {
+    return QStringLiteral(
+               "%1 already holds a recording (%2); record into another folder, or add --replace "
+               "to replace it")
+        .arg(folder, earlier.join(QStringLiteral(", ")));
+  }
+  // Real bytes, synced: an empty file fits on a full disc, and permissions
+  // alone do not tell of a read-only mount.
+  std::variant<sim::DiscRoom, QString> room = sim::hold_disc_room(folder, sim::kRecordingRoom);
+  if (const QString* why = std::get_if<QString>(&room)) {
+    return QStringLiteral("a recording cannot be written into %1: %2").arg(folder, *why);
+  }
+  if (replace) {
+    if (const std::optional<QString> failed = sim::remove_recording(folder)) return *failed;
+  }
+  return room;
 }
 
 WindowRecording::WindowRecording(const Machine& m, sim::RecordingRandom& random, QStringList header,
@@ -70,9 +118,10 @@ std::optional<QString> WindowRecording::finish(const QString& folder,
       kept << QDir(*data_folder).filePath(name);
       continue;
     }
-    const QString stale = QDir(folder).filePath(name);
-    if (QFileInfo::exists(stale) && !QFile::remove(stale)) {
-      return QStringLiteral("cannot remove %1").arg(stale);
+    // Whatever it is, this recording did not write it.
+    const QString stranger = QDir(folder).filePath(name);
+    if (QFileInfo::exists(stranger) || QFileInfo(stranger).isSymLink()) {
+      return QStringLiteral("%1 is not this recording's and is left as it is").arg(stranger);
     }
   }
   return recorder_.finish(*end_, folder, kept);

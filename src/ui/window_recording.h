@@ -3,9 +3,11 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <variant>
 
 #include "core/machine_snapshot.h"
 #include "trace/recorder.h"
+#include "trace/recording_folder.h"
 #include "ui/wall_clock_driver.h"
 
 namespace zorvane {
@@ -14,11 +16,16 @@ struct Machine;
 
 namespace zorvane::ui {
 
-// Makes the folder a recording will be written into, if missing, and makes
-// sure files can be written there; the reason when they cannot. Checked as
-// the program starts, so the player hears of it before playing rather than
-// when the game is over.
-std::optional<QString> prepare_recording_folder(const QString& folder);
+// Makes the folder a recording will be written into, if missing, and holds
+// room for the recording on its disc until it is written; the reason when
+// the folder cannot take it. Checked as the program starts, so the player
+// hears of it before playing rather than when the game is over. Refused:
+// the data folder `data_folder` and any folder inside it, whose files are
+// the player's own; and a folder that already holds a recording, unless
+// `replace` says to remove that recording's files (only those) first.
+std::variant<sim::DiscRoom, QString> prepare_recording_folder(const QString& folder,
+                                                              const QString& data_folder,
+                                                              bool replace);
 
 // The recording of a game played in the window: it begins from the machine
 // as start-up left it and hears every tick, every input of the player's
@@ -45,8 +52,9 @@ class WindowRecording final : public WallClockDriver::Listener {
 
   // Writes the recording into `folder` with copies of the saved files in
   // `data_folder`. Without one (the game's files are not what this game
-  // wrote), copies left there by an earlier recording go, so the folder
-  // never holds files the replay could not write. The reason, on failure.
+  // wrote) it carries no copies, and a file of that name in the folder,
+  // which the replay would compare, is left as it is and told. The reason,
+  // on failure.
   std::optional<QString> finish(const QString& folder, const std::optional<QString>& data_folder);
 
  private:

@@ -16,12 +16,12 @@
 
 namespace zorvane::testing {
 
-// A real disc of 16 KiB (a tmpfs mounted for the test), to see what the
-// program does when the disc fills up or turns read-only. Mounting needs
-// root; without it `why_not` says why and the test skips.
+// A real disc of 16 KiB or `size` (a tmpfs mounted for the test), to see
+// what the program does when the disc fills up or turns read-only.
+// Mounting needs root; without it `why_not` says why and the test skips.
 class SmallDisc {
  public:
-  SmallDisc() {
+  explicit SmallDisc(QByteArray size = "16k") : options_("size=" + size) {
     if (::geteuid() != 0) {
       why_not_ = QStringLiteral("mounting a small disc needs root");
       return;
@@ -30,7 +30,8 @@ class SmallDisc {
       why_not_ = QStringLiteral("no temporary folder for the mount");
       return;
     }
-    if (::mount("tmpfs", QFile::encodeName(dir_.path()).constData(), "tmpfs", 0, "size=16k") != 0) {
+    if (::mount("tmpfs", QFile::encodeName(dir_.path()).constData(), "tmpfs", 0,
+                options_.constData()) != 0) {
       why_not_ = QStringLiteral("cannot mount a tmpfs: %1")
                      .arg(QString::fromLocal8Bit(std::strerror(errno)));
       return;
@@ -71,11 +72,12 @@ class SmallDisc {
 
   bool make_read_only() const {
     return ::mount(nullptr, QFile::encodeName(dir_.path()).constData(), nullptr,
-                   MS_REMOUNT | MS_RDONLY, "size=16k") == 0;
+                   MS_REMOUNT | MS_RDONLY, options_.constData()) == 0;
   }
 
  private:
   static inline const QString kFiller = QStringLiteral("filler");
+  QByteArray options_;
   QTemporaryDir dir_;
   bool mounted_ = false;
   QString why_not_;

@@ -56,6 +56,7 @@ TEST(LaunchOptions, BadValuesAreRefusedByName) {
       {{QStringLiteral("--record"), QStringLiteral("a"), QStringLiteral("--playback"),
         QStringLiteral("b")},
        "--record and --playback"},
+      {{QStringLiteral("--replace")}, "--replace goes with --record"},
       {{QStringLiteral("--seed"), QStringLiteral("7"), QStringLiteral("extra")},
        "takes no arguments besides its options, not extra"},
   };

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QFileInfo>
+#include <cerrno>
 
 #include "../support/small_disc.h"
 #include "core/data_folder.h"
+#include "core/whole_file_write.h"
 #include "sim/play/report_file.h"
 
 namespace zorvane {
@@ -30,6 +33,23 @@ TEST(FullDisc, AWriteThatCannotReachTheDiscKeepsTheOldFileAndSaysWhy) {
   EXPECT_FALSE(storage.write(SavedFile::game, QByteArray(3000, '7')).has_value())
       << "with room again the same write goes through";
   EXPECT_EQ(disc.contents(QStringLiteral("game.dat")), QByteArray(3000, '7'));
+}
+
+// A write too big for the buffer goes to the disc at once, and a disc that
+// takes part of it gives no reason for the rest; the system's is told.
+TEST(FullDisc, AWriteTheDiscTakesInPartSaysTheSystemsReason) {
+  const testing::SmallDisc disc("64k");
+  if (!disc.mounted()) GTEST_SKIP() << disc.why_not().toStdString();
+  ASSERT_TRUE(disc.fill());
+  const QByteArray filler = disc.contents(QStringLiteral("filler"));
+  ASSERT_TRUE(disc.free_space());
+  ASSERT_TRUE(disc.put(QStringLiteral("filler"), filler.left(filler.size() - 8192)));
+
+  const std::optional<QString> error =
+      replace_whole_file(disc.file(QStringLiteral("ticks.txt")), QByteArray(40000, 't'));
+  ASSERT_TRUE(error.has_value()) << "a file that did not fit is not a success";
+  EXPECT_TRUE(error->contains(qt_error_string(ENOSPC))) << error->toStdString();
+  EXPECT_FALSE(QFileInfo::exists(disc.file(QStringLiteral("ticks.txt"))));
 }
 
 // The simulator's reports go to disc the same way: a report that did not

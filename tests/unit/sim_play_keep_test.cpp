@@ -1,12 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <initializer_list>
+#include <variant>
 #include <algorithm>
 #include <array>
 #include <string>
 
 #include "../support/file_contents.h"
+#include "../support/small_disc.h"
 #include "core/machine.h"
 #include "sim/play/invariant_check.h"
 #include "sim/play/keep_folder.h"
@@ -43,24 +51,40 @@ TEST(KeptMoments, TheBestDoesNotDependOnTheOrderTheMachinesOfferIt) {
   } while (std::next_permutation(order.begin(), order.end()));
 }
 
-// A rule broken in play is kept from the start of its game to the tick it
-// broke at, whatever broke it, and the recording replays to that moment.
-TEST(KeptMoments, ARuleBrokenInPlayIsRecordedFromItsGameToTheBreak) {
+// One machine of 50 games under the check, whose third paid game starts
+// with a reel animation one step from its end, which the reel spin then
+// counts past: the run keeps that broken rule.
+class BrokenRun : public ::testing::Test {
+ protected:
+  BrokenRun() {
+    setup.check_invariants = true;
+    setup.keep = &kept;
+  }
+
+  void play() {
+    PlayWatch watch;
+    int starts = 0;
+    watch.before_input = [&](const Machine& seen, const PlayerInput& input) {
+      if (input != PlayerInput::click_on(Control::start) || !is_enabled(seen, Control::start)) {
+        return;
+      }
+      if (seen.state.credits < 1 || ++starts != 3) return;
+      const_cast<Machine&>(seen).state.anim_step = 50;
+    };
+    EXPECT_THROW(play_unit(units.front(), setup, nullptr, watch), BrokenInvariant);
+  }
+
+  KeepRun run(const QString& dir) const { return {dir, QStringLiteral("plain"), 7, units, setup}; }
+
   KeptMoments kept;
   PlaySetup setup;
-  setup.check_invariants = true;
-  setup.keep = &kept;
-  PlayWatch watch;
-  int starts = 0;
-  // The third paid game starts with a reel animation one step from its end,
-  // which the reel spin then counts past.
-  watch.before_input = [&](const Machine& seen, const PlayerInput& input) {
-    if (input != PlayerInput::click_on(Control::start) || !is_enabled(seen, Control::start)) return;
-    if (seen.state.credits < 1 || ++starts != 3) return;
-    const_cast<Machine&>(seen).state.anim_step = 50;
-  };
   const std::vector<UnitPlan> units = plan_units(50, 7);
-  EXPECT_THROW(play_unit(units.front(), setup, nullptr, watch), BrokenInvariant);
+};
+
+// A rule broken in play is kept from the start of its game to the tick it
+// broke at, whatever broke it, and the recording replays to that moment.
+TEST_F(BrokenRun, IsRecordedFromItsGameToTheBreak) {
+  play();
   const std::optional<KeptMoment>& broken = kept.best(Moment::broken_rule);
   ASSERT_TRUE(broken.has_value());
   EXPECT_EQ(broken->game, 3);
@@ -69,8 +93,7 @@ TEST(KeptMoments, ARuleBrokenInPlayIsRecordedFromItsGameToTheBreak) {
 
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  const KeepRun run{dir.path(), QStringLiteral("plain"), 7, units, setup};
-  const std::optional<QString> failed = keep_moments(run, kept, kBrokenRuleOnly);
+  const std::optional<QString> failed = keep_moments(run(dir.path()), kept, kBrokenRuleOnly);
   ASSERT_EQ(failed, std::nullopt) << failed->toStdString();
 
   const QString folder = QDir(dir.path()).filePath(QStringLiteral("broken-rule"));
@@ -85,6 +108,139 @@ TEST(KeptMoments, ARuleBrokenInPlayIsRecordedFromItsGameToTheBreak) {
       testing::file_contents(QDir(dir.path()).filePath(QStringLiteral("moments.txt"))));
   EXPECT_TRUE(listed.contains(QLatin1String("broken-rule: ") + broken->rule))
       << listed.toStdString();
+}
+
+// Every file under `folder`, by its path inside it, hidden ones too.
+QStringList everything_in(const QString& folder) {
+  QStringList found;
+  QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) found << QDir(folder).relativeFilePath(it.next());
+  found.sort();
+  return found;
+}
+
+QStringList names(std::initializer_list<const char*> list) {
+  QStringList out;
+  for (const char* name : list) out << QString::fromLatin1(name);
+  return out;
+}
+
+bool put(const QString& path, const QByteArray& bytes = "mine\n") {
+  QFileInfo(path).dir().mkpath(QStringLiteral("."));
+  QFile f(path);
+  return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// The moments of an earlier run are refused before the first game unless
+// the user asks to replace them; then only what a run wrote goes, and a
+// moment's folder holding anything else is refused with nothing removed.
+TEST(KeepFolder, TheMomentsOfAnEarlierRunAreReplacedOnlyWhenAsked) {
+  const struct {
+    QStringList earlier;
+    bool replace;
+    bool refused;
+  } cases[] = {
+      {names({"moments.txt"}), false, true},
+      {names({"biggest-payout/recording.zvs", "biggest-payout/start.zsnap"}), false, true},
+      {names({"moments.txt", "biggest-payout/recording.zvs", "biggest-payout/start.zsnap",
+              "biggest-payout/end.zsnap", "biggest-payout/ticks.txt",
+              "broken-rule/recording.zvs"}),
+       true, false},
+      {names({"moments.txt", "longest-wait/recording.zvs", "longest-wait/notes.txt"}), true, true},
+      {names({"moments.txt", "longest-wait/recording.zvs", "longest-wait/.hidden"}), true, true},
+      {names({"longest-streak"}), true, true},
+      {{}, false, false},
+  };
+  for (const auto& c : cases) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const QString& name : c.earlier) ASSERT_TRUE(put(QDir(dir.path()).filePath(name)));
+    ASSERT_TRUE(put(QDir(dir.path()).filePath(QStringLiteral("notes.txt"))));
+    const QStringList before = everything_in(dir.path());
+    const std::string what = c.earlier.join(QLatin1Char(' ')).toStdString();
+
+    const auto prepared = prepare_keep_folder(dir.path(), c.replace);
+    const QString* reason = std::get_if<QString>(&prepared);
+    EXPECT_EQ(reason != nullptr, c.refused) << what;
+    if (c.refused) {
+      EXPECT_EQ(everything_in(dir.path()), before) << what << ": nothing is touched";
+      if (!c.replace) EXPECT_TRUE(reason->contains(QLatin1String("--replace"))) << what;
+    } else {
+      EXPECT_EQ(everything_in(dir.path()), QStringList{QStringLiteral("notes.txt")}) << what;
+    }
+  }
+}
+
+// An existing folder that cannot take the moments is told before the
+// first game, as a report file is, not when every game has been played.
+TEST(KeepFolder, AFolderThatCannotTakeTheMomentsIsRefusedBeforeTheFirstGame) {
+  const auto proc = prepare_keep_folder(QStringLiteral("/proc"), false);
+  ASSERT_TRUE(std::holds_alternative<QString>(proc));
+  EXPECT_TRUE(std::get<QString>(proc).contains(QLatin1String("/proc")));
+
+  const testing::SmallDisc full;
+  if (!full.mounted()) GTEST_SKIP() << full.why_not().toStdString();
+  ASSERT_TRUE(full.fill());
+  const auto no_room = prepare_keep_folder(full.path(), false);
+  ASSERT_TRUE(std::holds_alternative<QString>(no_room)) << "a full disc was taken";
+  EXPECT_TRUE(std::get<QString>(no_room).contains(qt_error_string(ENOSPC)))
+      << std::get<QString>(no_room).toStdString();
+
+  const testing::SmallDisc read_only("2m");
+  ASSERT_TRUE(read_only.mounted());
+  ASSERT_TRUE(read_only.make_read_only());
+  const auto unwritable = prepare_keep_folder(read_only.path(), false);
+  ASSERT_TRUE(std::holds_alternative<QString>(unwritable)) << "a read-only disc was taken";
+  EXPECT_TRUE(std::get<QString>(unwritable).contains(qt_error_string(EROFS)))
+      << std::get<QString>(unwritable).toStdString();
+}
+
+// moments.txt names exactly the moments the folder holds: a moment's
+// folder in the way is told and left, and the list leaves it out.
+TEST_F(BrokenRun, MomentsTxtNamesExactlyTheMomentsInTheFolder) {
+  play();
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  ASSERT_EQ(prepare_keep_folder(dir.path(), false).index(), 0U);
+  ASSERT_EQ(keep_moments(run(dir.path()), kept, kBrokenRuleOnly), std::nullopt);
+  EXPECT_EQ(everything_in(dir.path()),
+            names({"broken-rule", "broken-rule/end.zsnap", "broken-rule/recording.zvs",
+                   "broken-rule/start.zsnap", "broken-rule/ticks.txt", "moments.txt"}));
+
+  QTemporaryDir in_the_way;
+  ASSERT_TRUE(in_the_way.isValid());
+  const QString theirs = QDir(in_the_way.path()).filePath(QStringLiteral("broken-rule/notes.txt"));
+  ASSERT_TRUE(put(theirs));
+  const std::optional<QString> failed =
+      keep_moments(run(in_the_way.path()), kept, kBrokenRuleOnly);
+  ASSERT_TRUE(failed.has_value());
+  EXPECT_TRUE(failed->contains(QLatin1String("in the way"))) << failed->toStdString();
+  EXPECT_EQ(everything_in(in_the_way.path()),
+            names({"broken-rule", "broken-rule/notes.txt"}))
+      << "no list names a moment the folder does not hold";
+}
+
+// A moment that does not reach the disc says the system's reason and
+// leaves no half-written folder.
+TEST_F(BrokenRun, AMomentThatCannotReachTheDiscLeavesNothingAndSaysWhy) {
+  play();
+  const testing::SmallDisc disc("64k");
+  if (!disc.mounted()) GTEST_SKIP() << disc.why_not().toStdString();
+  for (const qsizetype left : {qsizetype{0}, qsizetype{6000}}) {
+    ASSERT_TRUE(disc.fill());
+    // Some room back, for the first files to fit and a later one not.
+    const QString filler = disc.file(QStringLiteral("filler"));
+    if (left > 0) {
+      ASSERT_EQ(::truncate(QFile::encodeName(filler).constData(), QFileInfo(filler).size() - left),
+                0);
+    }
+    const std::optional<QString> failed = keep_moments(run(disc.path()), kept, kBrokenRuleOnly);
+    ASSERT_TRUE(failed.has_value()) << left;
+    EXPECT_TRUE(failed->contains(qt_error_string(ENOSPC))) << failed->toStdString();
+    EXPECT_EQ(everything_in(disc.path()), QStringList{QStringLiteral("filler")}) << left;
+    ASSERT_TRUE(disc.free_space());
+  }
 }
 
 // A recording's wait runs every tick due by its end, as the window runs

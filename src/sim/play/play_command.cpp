@@ -60,6 +60,7 @@ struct Options {
   std::unique_ptr<ReportFile> html_file;
   bool check_invariants = false;
   QString keep_dir;
+  bool replace = false;
 };
 
 // A saved file of the data folder, read and never written; nothing when it
@@ -136,10 +137,14 @@ std::variant<Options, int> read_options(const QStringList& arguments) {
       {QStringLiteral("keep")},
       QStringLiteral("Keep recordings of the moments worth watching in DIR: the biggest single "
                      "payout, the longest streak, chain of repeat chances and wait between two "
-                     "paid games, and the first rule broken."),
+                     "paid games, and the first rule broken. A DIR that holds the moments of "
+                     "an earlier run is refused."),
       QStringLiteral("DIR"));
-  for (const QCommandLineOption& o :
-       {games, strategy, seed, jobs, fresh, data_dir, json, report, check_invariants, keep}) {
+  const QCommandLineOption replace(
+      {QStringLiteral("replace")},
+      QStringLiteral("With --keep: replace the moments an earlier run kept in DIR."));
+  for (const QCommandLineOption& o : {games, strategy, seed, jobs, fresh, data_dir, json, report,
+                                      check_invariants, keep, replace}) {
     parser.addOption(o);
   }
   if (!parser.parse(arguments)) return fail_usage(parser.errorText());
@@ -208,6 +213,8 @@ std::variant<Options, int> read_options(const QStringList& arguments) {
     o.keep_dir = parser.value(keep);
     if (o.keep_dir.isEmpty()) return fail_usage(QStringLiteral("--keep needs a DIR"));
   }
+  o.replace = parser.isSet(replace);
+  if (o.replace && !parser.isSet(keep)) return fail_usage(QStringLiteral("--replace goes with --keep"));
   return o;
 }
 
@@ -244,8 +251,12 @@ int run_play(const QStringList& arguments, const PlayGroup& group) {
   if (!o.keep_dir.isEmpty() && group.size > 1) {
     return fail_usage(QStringLiteral("--keep runs in one process: start it without mpirun"));
   }
-  if (!o.keep_dir.isEmpty() && !QDir().mkpath(o.keep_dir)) {
-    return fail_usage(QStringLiteral("cannot make the folder %1").arg(o.keep_dir));
+  // Room for the moments, held until they are written.
+  DiscRoom keep_room;
+  if (!o.keep_dir.isEmpty()) {
+    std::variant<DiscRoom, QString> prepared = prepare_keep_folder(o.keep_dir, o.replace);
+    if (const QString* error = std::get_if<QString>(&prepared)) return fail_usage(*error);
+    keep_room = std::move(std::get<DiscRoom>(prepared));
   }
   KeptMoments kept;
   PlaySetup setup;
@@ -271,6 +282,7 @@ int run_play(const QStringList& arguments, const PlayGroup& group) {
     // Only the broken rule is kept: the machines after it may not all
     // have played.
     if (!o.keep_dir.isEmpty()) {
+      keep_room.release();
       if (const std::optional<QString> error = keep_moments(keep_run, kept, kBrokenRuleOnly)) {
         QTextStream(stderr) << "zorvane-sim play: " << *error << '\n';
       }
@@ -286,6 +298,7 @@ int run_play(const QStringList& arguments, const PlayGroup& group) {
     // A sound run under the check says that no rule broke.
     const std::span<const Moment> moments =
         o.check_invariants ? std::span<const Moment>(kEveryMoment) : kFigureMomentList;
+    keep_room.release();
     if (const std::optional<QString> error = keep_moments(keep_run, kept, moments)) {
       return fail_run(*error);
     }
