@@ -13,8 +13,9 @@ std::optional<QString> commit_whole_file(QSaveFile& f, const QByteArray& bytes) 
     f.cancelWriting();
     return QStringLiteral("%1: %2").arg(f.fileName(), reason);
   };
-  // A write the disc takes only in part returns short with no error set;
-  // the next write meets the error itself, and with it the system's reason.
+  // A disc that takes part of a write gives no reason for the rest: the
+  // write returns short, or the flush fails, with none. Writing on meets
+  // the error itself, and the system's reason with it.
   for (qint64 done = 0; done < bytes.size();) {
     const qint64 written = f.write(bytes.constData() + done, bytes.size() - done);
     if (written <= 0) return failed(f.errorString());
@@ -22,7 +23,10 @@ std::optional<QString> commit_whole_file(QSaveFile& f, const QByteArray& bytes) 
   }
   // Buffered bytes meet a full disc only here; the commit that follows
   // would rename the short file over the good one all the same.
-  if (!f.flush() || f.error() != QFileDevice::NoError) return failed(f.errorString());
+  for (qint64 waiting = f.bytesToWrite(); !f.flush(); waiting = f.bytesToWrite()) {
+    if (f.bytesToWrite() >= waiting) return failed(f.errorString());
+  }
+  if (f.error() != QFileDevice::NoError) return failed(f.errorString());
   if (::fsync(f.handle()) != 0) return failed(qt_error_string(errno));
   if (!f.commit()) return QStringLiteral("%1: %2").arg(f.fileName(), f.errorString());
   return std::nullopt;

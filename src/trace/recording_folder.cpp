@@ -28,7 +28,8 @@ int open_nameless(const QString& folder) {
   const QByteArray path = QFile::encodeName(folder);
   const int fd = ::open(path.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
   if (fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR)) return fd;
-  QByteArray name = QFile::encodeName(QDir(folder).filePath(QStringLiteral(".zorvane-room-XXXXXX")));
+  QByteArray name =
+      QFile::encodeName(QDir(folder).filePath(QStringLiteral(".zorvane-room-XXXXXX")));
   const int named = ::mkostemp(name.data(), O_CLOEXEC);
   if (named >= 0 && ::unlink(name.constData()) != 0) {
     const int error = errno;
@@ -58,9 +59,12 @@ bool write_all(int fd, int64_t bytes) {
 }  // namespace
 
 QStringList recording_file_names() {
-  return {word(kRecordingScript), word(kStartSnapshot),
-          word(kEndSnapshot),     word(kRecordedTicks),
-          saved_file_name(SavedFile::game), saved_file_name(SavedFile::high_scores)};
+  return {word(kRecordingScript),
+          word(kStartSnapshot),
+          word(kEndSnapshot),
+          word(kRecordedTicks),
+          saved_file_name(SavedFile::game),
+          saved_file_name(SavedFile::high_scores)};
 }
 
 QStringList recording_files_in(const QString& folder) {

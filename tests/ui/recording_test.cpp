@@ -142,9 +142,8 @@ TEST(RecordingFolder, IsMadeOrRefusedBeforeTheGame) {
 
   const QString in_the_way = write_file(QDir(base.path()).filePath(QStringLiteral("a-file")));
   ASSERT_FALSE(in_the_way.isEmpty());
-  for (const QString& refused :
-       {QDir(in_the_way).filePath(QStringLiteral("game")), QStringLiteral("/proc/game"),
-        QStringLiteral("/proc")}) {
+  for (const QString& refused : {QDir(in_the_way).filePath(QStringLiteral("game")),
+                                 QStringLiteral("/proc/game"), QStringLiteral("/proc")}) {
     const auto prepared = prepare_recording_folder(refused, QString(), false);
     const QString* reason = std::get_if<QString>(&prepared);
     ASSERT_NE(reason, nullptr) << refused.toStdString();
@@ -214,8 +213,8 @@ TEST(RecordingFolder, AnEarlierRecordingIsReplacedOnlyWhenAsked) {
     const QDir dir(folder.path());
     for (const QString& name : c.earlier) ASSERT_FALSE(write_file(dir.filePath(name)).isEmpty());
     const QString notes = write_file(dir.filePath(QStringLiteral("notes.txt")));
-    const QString what =
-        c.earlier.join(QLatin1Char(' ')) + (c.replace ? QLatin1String(" replaced") : QLatin1String());
+    const QString what = c.earlier.join(QLatin1Char(' ')) +
+                         (c.replace ? QLatin1String(" replaced") : QLatin1String());
     const auto prepared = prepare_recording_folder(folder.path(), QString(), c.replace);
     const QString* reason = std::get_if<QString>(&prepared);
     EXPECT_EQ(reason != nullptr, c.refused) << what.toStdString();
@@ -255,8 +254,7 @@ TEST(RecordingFolder, AFullDiscIsRefusedBeforeTheGame) {
   const qint64 beside_the_room = filler();
   ASSERT_GE(beside_the_room, 0);
   std::get<sim::DiscRoom>(held).release();
-  EXPECT_GE(filler() - beside_the_room, sim::kRecordingRoom)
-      << "the room was held until released";
+  EXPECT_GE(filler() - beside_the_room, sim::kRecordingRoom) << "the room was held until released";
 }
 
 }  // namespace

@@ -6,12 +6,12 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <cerrno>
-#include <initializer_list>
-#include <variant>
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <initializer_list>
 #include <string>
+#include <variant>
 
 #include "../support/file_contents.h"
 #include "../support/small_disc.h"
@@ -144,8 +144,7 @@ TEST(KeepFolder, TheMomentsOfAnEarlierRunAreReplacedOnlyWhenAsked) {
       {names({"moments.txt"}), false, true},
       {names({"biggest-payout/recording.zvs", "biggest-payout/start.zsnap"}), false, true},
       {names({"moments.txt", "biggest-payout/recording.zvs", "biggest-payout/start.zsnap",
-              "biggest-payout/end.zsnap", "biggest-payout/ticks.txt",
-              "broken-rule/recording.zvs"}),
+              "biggest-payout/end.zsnap", "biggest-payout/ticks.txt", "broken-rule/recording.zvs"}),
        true, false},
       {names({"moments.txt", "longest-wait/recording.zvs", "longest-wait/notes.txt"}), true, true},
       {names({"moments.txt", "longest-wait/recording.zvs", "longest-wait/.hidden"}), true, true},
@@ -165,7 +164,9 @@ TEST(KeepFolder, TheMomentsOfAnEarlierRunAreReplacedOnlyWhenAsked) {
     EXPECT_EQ(reason != nullptr, c.refused) << what;
     if (c.refused) {
       EXPECT_EQ(everything_in(dir.path()), before) << what << ": nothing is touched";
-      if (!c.replace) EXPECT_TRUE(reason->contains(QLatin1String("--replace"))) << what;
+      if (!c.replace) {
+        EXPECT_TRUE(reason->contains(QLatin1String("--replace"))) << what;
+      }
     } else {
       EXPECT_EQ(everything_in(dir.path()), QStringList{QStringLiteral("notes.txt")}) << what;
     }
@@ -212,12 +213,10 @@ TEST_F(BrokenRun, MomentsTxtNamesExactlyTheMomentsInTheFolder) {
   ASSERT_TRUE(in_the_way.isValid());
   const QString theirs = QDir(in_the_way.path()).filePath(QStringLiteral("broken-rule/notes.txt"));
   ASSERT_TRUE(put(theirs));
-  const std::optional<QString> failed =
-      keep_moments(run(in_the_way.path()), kept, kBrokenRuleOnly);
+  const std::optional<QString> failed = keep_moments(run(in_the_way.path()), kept, kBrokenRuleOnly);
   ASSERT_TRUE(failed.has_value());
   EXPECT_TRUE(failed->contains(QLatin1String("in the way"))) << failed->toStdString();
-  EXPECT_EQ(everything_in(in_the_way.path()),
-            names({"broken-rule", "broken-rule/notes.txt"}))
+  EXPECT_EQ(everything_in(in_the_way.path()), names({"broken-rule", "broken-rule/notes.txt"}))
       << "no list names a moment the folder does not hold";
 }
 

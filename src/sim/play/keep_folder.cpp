@@ -71,7 +71,8 @@ Staging make_staging(const QString& folder) {
         info.dir().filePath(QStringLiteral(".%1.new-%2").arg(info.fileName()).arg(n));
     if (::mkdir(QFile::encodeName(path).constData(), 0777) == 0) return {path, {}};
     if (errno != EEXIST) {
-      return {{}, QStringLiteral("cannot make the folder %1: %2").arg(path, qt_error_string(errno))};
+      return {{},
+              QStringLiteral("cannot make the folder %1: %2").arg(path, qt_error_string(errno))};
     }
   }
   return {{}, QStringLiteral("every name for a new folder beside %1 is taken").arg(folder)};
@@ -153,8 +154,8 @@ std::optional<QString> keep_moments(const KeepRun& run, const KeptMoments& kept,
         write_moment(moment, *best, plan, run.setup, header, written, QString());
     if (!failed && ::rename(QFile::encodeName(written).constData(),
                             QFile::encodeName(folder).constData()) != 0) {
-      failed = QStringLiteral("cannot rename %1 to %2: %3")
-                   .arg(written, folder, qt_error_string(errno));
+      failed =
+          QStringLiteral("cannot rename %1 to %2: %3").arg(written, folder, qt_error_string(errno));
     }
     if (failed) {
       // Only what this run wrote is in it.

@@ -214,7 +214,8 @@ std::variant<Options, int> read_options(const QStringList& arguments) {
     if (o.keep_dir.isEmpty()) return fail_usage(QStringLiteral("--keep needs a DIR"));
   }
   o.replace = parser.isSet(replace);
-  if (o.replace && !parser.isSet(keep)) return fail_usage(QStringLiteral("--replace goes with --keep"));
+  if (o.replace && !parser.isSet(keep))
+    return fail_usage(QStringLiteral("--replace goes with --keep"));
   return o;
 }
 
