@@ -19,7 +19,10 @@ bool within_data_folder(const QString& folder, const QString& data_folder) {
   namespace fs = std::filesystem;
   std::error_code error;
   const fs::path data = QFile::encodeName(data_folder).toStdString();
-  fs::path at = fs::canonical(QFile::encodeName(folder).toStdString(), error);
+  // A folder still to be made lies where its nearest existing parent does.
+  fs::path at = fs::absolute(QFile::encodeName(folder).toStdString(), error).lexically_normal();
+  while (!error && !fs::exists(at, error) && at != at.root_path()) at = at.parent_path();
+  at = fs::canonical(at, error);
   if (error || !fs::is_directory(data, error)) return false;
   for (;;) {
     if (fs::equivalent(at, data, error)) return true;
@@ -33,7 +36,6 @@ bool within_data_folder(const QString& folder, const QString& data_folder) {
 std::variant<sim::DiscRoom, QString> prepare_recording_folder(const QString& folder,
                                                               const QString& data_folder,
                                                               bool replace) {
-  if (!QDir().mkpath(folder)) return QStringLiteral("%1 cannot be made").arg(folder);
   // The recording keeps copies under the saved files' own names; in the
   // data folder they would be the player's files. A data folder inside the
   // recording folder is safe: a recording writes nothing below its folder.
@@ -43,6 +45,7 @@ std::variant<sim::DiscRoom, QString> prepare_recording_folder(const QString& fol
                "files; record into a folder of its own")
         .arg(folder, data_folder);
   }
+  if (!QDir().mkpath(folder)) return QStringLiteral("%1 cannot be made").arg(folder);
   const QStringList earlier = sim::recording_files_in(folder);
   if (sim::only_saved_file_copies(earlier)) {
     return QStringLiteral(

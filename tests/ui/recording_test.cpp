@@ -185,6 +185,8 @@ TEST(RecordingFolder, TheDataFolderIsRefusedHoweverItIsNamed) {
     }
   }
   EXPECT_EQ(file_contents(QDir(data).filePath(QStringLiteral("game.dat"))), QByteArray("mine\n"));
+  EXPECT_FALSE(QFileInfo::exists(QDir(data).filePath(QStringLiteral("new"))))
+      << "a refused folder is not made";
 }
 
 // A recording already in the folder is replaced only when the player asks,
