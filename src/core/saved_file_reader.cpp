@@ -7,20 +7,12 @@
 #include <QFile>
 #include <cerrno>
 
+#include "core/file_kind.h"
 #include "core/saved_fields.h"
 
 namespace zorvane {
 
 namespace {
-
-// What stands in a saved file's place when it is not a regular file.
-const char* kind_of(mode_t mode) {
-  if (S_ISDIR(mode)) return "a folder";
-  if (S_ISFIFO(mode)) return "a FIFO";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-  if (S_ISSOCK(mode)) return "a socket";
-  return "something else";
-}
 
 StoredBytes unreadable(const QString& error) {
   return {StoredBytes::Status::unreadable, {}, error};
@@ -47,7 +39,7 @@ StoredBytes read_saved_file(const QString& path) {
   if (::fstat(fd, &info) != 0) return unreadable(qt_error_string(errno));
   if (!S_ISREG(info.st_mode)) {
     const QString error =
-        QStringLiteral("it is %1, not a regular file").arg(QLatin1String(kind_of(info.st_mode)));
+        QStringLiteral("it is %1, not a regular file").arg(QLatin1String(file_kind(info.st_mode)));
     // A folder is moved aside like any file that cannot be read; the others
     // are left for whoever made them.
     if (S_ISDIR(info.st_mode)) return unreadable(error);
