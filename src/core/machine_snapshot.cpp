@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/machine.h"
+#include "core/saved_fields.h"
 #include "core/saved_file_reader.h"
 #include "core/state_fields.h"
 #include "core/whole_file_write.h"
@@ -146,14 +147,18 @@ bool read_cells(const QByteArray& value, std::array<Image, kDisplayCells>& cells
 }
 
 // One line of the file: its key, how the image writes it and how it is read
-// back. Reading fails on a value of the wrong shape.
+// back. Reading fails on a value of the wrong shape; a value of the right
+// shape that the machine cannot hold is refused with what `beyond` says.
 struct Field {
   QByteArray key;
   std::function<QByteArray(const MachineImage&)> write;
   std::function<bool(MachineImage&, const QByteArray&)> read;
+  std::function<std::optional<QString>(const MachineImage&)> beyond = {};
 };
 
-// `at` finds the value in an image, const or not.
+// `at` finds the value in an image, const or not. Any text may end up in a
+// saved file (a high-score name, the sound setting), so none is longer than
+// a saved line holds.
 template <typename At>
 void add_text(std::vector<Field>& f, QByteArray key, At at) {
   f.push_back({std::move(key), [at](const MachineImage& i) { return quoted(at(i)); },
@@ -161,7 +166,8 @@ void add_text(std::vector<Field>& f, QByteArray key, At at) {
                  const std::optional<QString> t = unquoted(v);
                  if (t) at(i) = *t;
                  return t.has_value();
-               }});
+               },
+               [at](const MachineImage& i) { return text_too_long(at(i)); }});
 }
 
 template <typename At>
@@ -450,6 +456,10 @@ std::variant<MachineImage, SnapshotError> read_snapshot(const QByteArray& text) 
     if (!f.read(image, line.mid(f.key.size() + 1))) {
       return SnapshotError{
           number, QStringLiteral("%1 has a value it cannot have").arg(QString::fromLatin1(f.key))};
+    }
+    if (const std::optional<QString> beyond = f.beyond ? f.beyond(image) : std::nullopt) {
+      return SnapshotError{number,
+                           QStringLiteral("%1 is %2").arg(QString::fromLatin1(f.key), *beyond)};
     }
   }
   return image;

@@ -50,6 +50,13 @@ QByteArray text_field(const QString& text) {
   return '"' + kept.toLatin1() + '"';
 }
 
+std::optional<QString> text_too_long(const QString& text) {
+  if (text.size() <= kMostTextChars) return std::nullopt;
+  return QStringLiteral("%1 characters long, more than the %2 a saved file's line holds")
+      .arg(text.size())
+      .arg(kMostTextChars);
+}
+
 std::optional<float> read_number_field(const QByteArray& line, FieldError& error) {
   if (line.size() > kMostNumberChars) {
     error = FieldError::too_long_a_number;

@@ -39,6 +39,14 @@ QByteArray whole_number_field(int16_t value);
 // A text is written so that it always reads back: a double quote becomes an
 // apostrophe, a line break a space, a character outside Latin-1 a "?".
 QByteArray text_field(const QString& text);
+// The longest text a saved line holds. Written one byte to a character
+// between two quotes, so a text no longer than this always reads back.
+inline constexpr qsizetype kMostTextChars = kMostLineBytes - 2;
+// Why a text is too long for a saved line ("70000 characters long, ..."),
+// or nothing when one holds it. Whatever the machine is given from
+// outside (a snapshot, a script) is held to this, so it never writes a
+// file it would read back as damaged.
+std::optional<QString> text_too_long(const QString& text);
 
 // Each reader says what is wrong rather than guessing at a value.
 enum class FieldError : uint8_t {

@@ -7,6 +7,7 @@
 #include <limits>
 #include <utility>
 
+#include "core/saved_fields.h"
 #include "windows/window_buttons.h"
 
 namespace zorvane::sim {
@@ -24,6 +25,14 @@ constexpr qsizetype kMostQuoted = 40;
 QString quoted(const QString& s) {
   if (s.size() <= kMostQuoted) return QLatin1Char('\'') + s + QLatin1Char('\'');
   return QStringLiteral("'%1...' (%2 characters)").arg(s.left(kMostQuoted)).arg(s.size());
+}
+
+// A text for the machine, refused when a saved file could not hold it.
+const QString& saveable(const QString& text, const QString& what) {
+  if (const std::optional<QString> too_long = text_too_long(text)) {
+    fail(QStringLiteral("%1 is %2").arg(what, *too_long));
+  }
+  return text;
 }
 
 int64_t parse_count(const Token& t, const char* what) {
@@ -139,7 +148,7 @@ SetCommand parse_set(const std::vector<Token>& tokens) {
       std::holds_alternative<std::array<QString, 10> MachineState::*>(field->member);
   if (is_text) {
     if (!value.quoted) fail(QStringLiteral("the text for %1 must be in double quotes").arg(name));
-    set.value = value.text;
+    set.value = saveable(value.text, target.text);
   } else if (std::holds_alternative<int16_t MachineState::*>(field->member)) {
     bool ok = false;
     const int v = value.text.toInt(&ok);
@@ -281,13 +290,13 @@ std::optional<Command> parse_line(const QString& line) {
     const Token& text = need(tokens, 1, "the name in double quotes");
     if (!text.quoted) fail(QStringLiteral("the name must be in double quotes"));
     no_more(tokens, 2);
-    return NameCommand{text.text};
+    return NameCommand{saveable(text.text, QStringLiteral("the name"))};
   }
   if (verb.text == QLatin1String("type")) {
     const Token& text = need(tokens, 1, "the text in double quotes");
     if (!text.quoted) fail(QStringLiteral("the text must be in double quotes"));
     no_more(tokens, 2);
-    return TypeCommand{text.text};
+    return TypeCommand{saveable(text.text, QStringLiteral("the text"))};
   }
   if (verb.text == QLatin1String("close")) {
     if (tokens.size() == 1) return CloseCommand{};
