@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "../support/file_contents.h"
+#include "../support/small_disc.h"
 #include "core/data_folder_lock.h"
 
 using zorvane::testing::file_contents;
@@ -207,6 +208,21 @@ TEST(DataFolderLock, ALiveHolderKeepsTheFolderAndItsDeathFreesIt) {
   holder.end();
   const FolderUse taken = lock.claim();
   EXPECT_TRUE(taken.can_save()) << taken.reason.toStdString();
+}
+
+// The holder's line is written as the lock is taken, so a folder on a full
+// disc is said at start, as it was when the lock was a file of its own.
+TEST(DataFolderLock, AFolderOnAFullDiscIsSaidAtOnce) {
+  const testing::SmallDisc disc;
+  if (!disc.mounted()) GTEST_SKIP() << disc.why_not().toStdString();
+  ASSERT_TRUE(disc.fill());
+
+  DataFolderLock lock(disc.path());
+  const FolderUse use = lock.claim();
+  EXPECT_EQ(use.kind, FolderUse::Kind::unwritable);
+  EXPECT_TRUE(use.reason.contains(disc.path())) << use.reason.toStdString();
+  EXPECT_TRUE(use.reason.contains(QStringLiteral("No space left on device")))
+      << use.reason.toStdString();
 }
 
 }  // namespace
