@@ -170,7 +170,8 @@ int main(int argc, char* argv[]) {
       "usage: zorvane-sim script FILE [--data-dir DIR] [--seed N] [--trace OUT|-] "
       "[--locale NAME]\n"
       "       zorvane-sim play --games N [--strategy NAME] [--seed S] [--jobs J] "
-      "[--fresh | --data-dir DIR] [--json FILE] [--report FILE.html] [--keep DIR [--replace]]\n"
+      "[--fresh | --data-dir DIR] [--json FILE|-] [--report FILE.html] [--check-invariants] "
+      "[--keep DIR [--replace]]\n"
       "       zorvane-sim replay DIR\n");
   if (arguments.size() < 2 || arguments.at(1) == QLatin1String("--help") ||
       arguments.at(1) == QLatin1String("-h")) {

@@ -78,8 +78,6 @@ class Recorder {
   std::optional<QString> finish(MachineImage end, const QString& folder,
                                 const QStringList& kept_files = {});
 
-  const QStringList& script() const { return script_; }
-
  private:
   void flush_queued();
 

@@ -1,7 +1,10 @@
 #include "ui/sound_player.h"
 
 #include <QAudio>
+#include <QAudioDevice>
+#include <QDebug>
 #include <QDir>
+#include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
 
@@ -22,16 +25,32 @@ class EffectCue final : public Cue {
   QSoundEffect effect_;
 };
 
-}  // namespace
+QStringList wave_files(const QDir& dir) {
+  return dir.entryList({QStringLiteral("*.wav")}, QDir::Files);
+}
 
 std::unique_ptr<Cue> load_effect_cue(const QString& path) {
   return std::make_unique<EffectCue>(path);
 }
 
+}  // namespace
+
+SoundPlayer::SoundPlayer(const QString& folder) {
+  if (wave_files(QDir(folder)).isEmpty()) return;
+  if (QMediaDevices::audioOutputs().isEmpty()) {
+    qWarning().noquote() << "zorvane: No audio device detected; the machine plays without sound";
+    return;
+  }
+  load_cues(folder, load_effect_cue);
+}
+
 SoundPlayer::SoundPlayer(const QString& folder, const CueLoader& load) {
+  load_cues(folder, load);
+}
+
+void SoundPlayer::load_cues(const QString& folder, const CueLoader& load) {
   const QDir dir(folder);
-  const QStringList files = dir.entryList({QStringLiteral("*.wav")}, QDir::Files);
-  for (const QString& file : files) {
+  for (const QString& file : wave_files(dir)) {
     if (std::unique_ptr<Cue> cue = load(dir.filePath(file))) cues_.insert(file, std::move(cue));
   }
 }

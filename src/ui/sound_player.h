@@ -21,17 +21,19 @@ class Cue {
 
 using CueLoader = std::function<std::unique_ptr<Cue>(const QString& path)>;
 
-// A cue played through QSoundEffect on the default audio output. Without an
-// audio device it stays silent.
-std::unique_ptr<Cue> load_effect_cue(const QString& path);
-
 // Plays the cues of the `sounds` folder, one at a time: a new request cuts
 // off the cue that is sounding, as the cabinet's single speaker does. Every
 // `.wav` of the folder is loaded up front so a cue starts without delay. A
 // cue that is not there, a missing folder or no audio device are silent.
 class SoundPlayer {
  public:
-  explicit SoundPlayer(const QString& folder, const CueLoader& load = load_effect_cue);
+  // The cues as QSoundEffects on the default audio output. With no audio
+  // output at all no effect is made, as each would only warn about it, and
+  // standard error is told once; a device plugged in later is heard from
+  // the next start.
+  explicit SoundPlayer(const QString& folder);
+  // The cues as `load` makes them.
+  SoundPlayer(const QString& folder, const CueLoader& load);
 
   void play(const QString& file);
   // Sets the gain of every cue, from 0 (silent) to 1 (as recorded). This is
@@ -44,6 +46,8 @@ class SoundPlayer {
   qsizetype cue_count() const { return cues_.size(); }
 
  private:
+  void load_cues(const QString& folder, const CueLoader& load);
+
   QHash<QString, std::shared_ptr<Cue>> cues_;
   Cue* last_ = nullptr;
   float volume_ = 1.0F;

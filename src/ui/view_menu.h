@@ -61,7 +61,6 @@ class ViewMenu {
   ViewMenu(QMenuBar* bar, Handlers handlers);
 
   QMenu* menu() const { return menu_; }
-  QAction* full_screen_item() const { return full_screen_; }
 
   void show_face_size(QSize face);
   // Only these presets can be chosen; the others are greyed out.

@@ -8,7 +8,7 @@ AboutTexts about_texts() {
   return {
       QStringLiteral("About Zorvane"),
       QStringLiteral("Zorvane"),
-      QStringLiteral("Version 1.0.0"),
+      QStringLiteral("Version " ZORVANE_VERSION),
       QStringLiteral("Zorvane is based on a UK-style fruit machine of the kind commonly found "
                      "in arcades and bingo halls."),
       QStringLiteral("Zorvane is a game of amusement played for fun only: no money is staked "

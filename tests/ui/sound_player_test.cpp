@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QAudioDevice>
 #include <QCoreApplication>
 #include <QFile>
+#include <QMediaDevices>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <memory>
 
 #include "private_pulse.h"
@@ -153,6 +156,51 @@ TEST(SoundPlayerOnAudio, CuesReallyPlayAndCutEachOtherOff) {
 
   p.set_volume(cue_gain(25));
   EXPECT_FLOAT_EQ(win->volume(), cue_gain(25)) << "the effect itself plays quieter";
+}
+
+// What Qt says while a test listens, in place of standard error.
+class HeardMessages {
+ public:
+  HeardMessages() {
+    heard_ = &lines_;
+    previous_ = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) { *heard_ << text; });
+  }
+  ~HeardMessages() {
+    qInstallMessageHandler(previous_);
+    heard_ = nullptr;
+  }
+  HeardMessages(const HeardMessages&) = delete;
+  HeardMessages& operator=(const HeardMessages&) = delete;
+
+  qsizetype count(const QString& part) const {
+    return std::count_if(lines_.begin(), lines_.end(),
+                         [&part](const QString& line) { return line.contains(part); });
+  }
+
+ private:
+  static inline QStringList* heard_ = nullptr;
+  QtMessageHandler previous_ = nullptr;
+  QStringList lines_;
+};
+
+// With no audio device, one line says so, not one for every cue. The effects
+// warn as their samples come in from the loading thread, so the test waits
+// for a second warning a while before it takes there is none.
+TEST(SoundPlayerWithoutAudio, SaysOnceThatThereIsNoDevice) {
+  if (!QMediaDevices::audioOutputs().isEmpty()) GTEST_SKIP() << "an audio device is present";
+  const QString warning = QStringLiteral("No audio device detected");
+  const HeardMessages heard;
+  {
+    const std::unique_ptr<SoundPlayer, void (*)(SoundPlayer*)> player(
+        new SoundPlayer(QStringLiteral(ZORVANE_SOURCE_DIR "/assets/sounds")),
+        [](SoundPlayer* gone) {
+          delete gone;
+          QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        });
+    wait_for([&] { return heard.count(warning) > 1; }, 1500);
+  }
+  EXPECT_EQ(heard.count(warning), 1);
 }
 
 }  // namespace

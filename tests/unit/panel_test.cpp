@@ -31,13 +31,20 @@ TEST_F(PanelTest, OnlyRealChangesAreReported) {
   EXPECT_EQ(out.enables.size(), 1U);
 }
 
-TEST(PanelNames, EveryNameLooksUpItsOwnEntry) {
-  for (const ControlSpec& c : kControlTable) {
-    EXPECT_EQ(control_by_name(c.name), c.control);
+// The tables are read by enum value (control_name, image_name, the size of
+// a picture), so each row must stand at its own value, and a name read that
+// way must look up the value it came from.
+TEST(PanelNames, EveryValueFindsItsOwnRowAndName) {
+  for (std::size_t i = 0; i < kControlCount; ++i) {
+    const auto c = static_cast<Control>(i);
+    EXPECT_EQ(kControlTable[index_of(c)].control, c) << "row " << i;
+    EXPECT_EQ(control_by_name(control_name(c)), c) << "row " << i;
   }
-  for (const ImageSpec& i : kImageTable) {
-    if (i.image != Image::unset) {
-      EXPECT_EQ(image_by_name(i.name), i.image);
+  for (std::size_t i = 0; i < kImageCount; ++i) {
+    const auto image = static_cast<Image>(i);
+    EXPECT_EQ(kImageTable[i].image, image) << "row " << i;
+    if (image != Image::unset) {
+      EXPECT_EQ(image_by_name(image_name(image)), image) << "row " << i;
     }
   }
   EXPECT_EQ(control_by_name("d"), std::nullopt);

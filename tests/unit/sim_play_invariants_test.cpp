@@ -355,17 +355,18 @@ TEST(InvariantSession, LooksAtNothingWithoutTheOption) {
 
 // Real play keeps every rule, with either player, over enough games to
 // meet holds, nudges, streaks, payouts from both pots, transfers and new
-// games.
+// games: the soak of `play --check-invariants`, one machine of 20,000 games.
 class SoakTest : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(SoakTest, RealPlayKeepsEveryRule) {
+  constexpr int64_t kGames = 20'000;
   PlaySetup setup;
   setup.strategy = GetParam();
   setup.check_invariants = true;
-  const UnitPlan plan = plan_units(3000, 11).front();
+  const UnitPlan plan = plan_units(kGames, 11).front();
   PlayTally tally;
   EXPECT_NO_THROW(tally = play_unit(plan, setup));
-  EXPECT_EQ(tally.games, 3000);
+  EXPECT_EQ(tally.games, kGames);
   EXPECT_GT(tally.paid_pence, 0);
   EXPECT_GT(tally.transfers, 0);
 }

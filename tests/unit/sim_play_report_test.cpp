@@ -3,7 +3,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <optional>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/machine.h"
 #include "sim/play/figures.h"
@@ -78,13 +82,98 @@ TEST(PlayDeterminism, TracingChangesNothing) {
   EXPECT_EQ(tally_to_bytes(with), tally_to_bytes(without));
 }
 
+// Every figure of a tally with its name, listed here apart from the byte
+// form's own list, so that a figure the bytes leave out or mix up shows.
+struct Figures {
+  std::vector<std::pair<std::string, int64_t*>> counts;
+  std::vector<std::pair<std::string, double*>> numbers;
+  std::vector<std::pair<std::string, std::vector<double>*>> series;
+};
+
+Figures figures_of(PlayTally& t) {
+  Figures f;
+  const auto count = [&f](std::string name, int64_t& n) { f.counts.emplace_back(name, &n); };
+  const auto nth = [](const char* name, std::size_t i) { return name + std::to_string(i); };
+  count("games", t.games);
+  count("hits", t.hits);
+  count("staked_pence", t.staked_pence);
+  count("paid_pence", t.paid_pence);
+  count("play_ms", t.play_ms);
+  for (std::size_t r = 0; r < kRungs; ++r) {
+    count(nth("line_wins ", r), t.line_wins[r]);
+    count(nth("streak_prizes ", r), t.streak_prizes[r]);
+  }
+  count("holds_offered", t.holds_offered);
+  count("holds_taken", t.holds_taken);
+  count("dont_hold_any", t.dont_hold_any);
+  count("let_em_spin", t.let_em_spin);
+  count("like_it_spins", t.like_it_spins);
+  count("like_it_wins", t.like_it_wins);
+  count("bad_holds", t.bad_holds);
+  for (std::size_t w = 0; w < t.ways.size(); ++w) {
+    for (std::size_t source = 0; source < 2; ++source) {
+      const std::string way = nth("way ", w) + nth(" source ", source);
+      count(way + " paid_pence", t.ways[w].paid_pence[source]);
+      f.series.emplace_back(way + " batch_percents", &t.ways[w].batch_percents[source]);
+    }
+  }
+  for (std::size_t k = 0; k < 3; ++k) {
+    count(nth("nudge awards ", k), t.nudges[k].awards);
+    count(nth("nudge nudges ", k), t.nudges[k].nudges);
+    count(nth("nudge wins ", k), t.nudges[k].wins);
+    count(nth("streaks ", k), t.streaks[k].streaks);
+    count(nth("streak spins ", k), t.streaks[k].spins);
+    count(nth("streak total_pence ", k), t.streaks[k].total_pence);
+  }
+  count("jackpot_repeats yes", t.jackpot_repeats.yes);
+  count("jackpot_repeats no", t.jackpot_repeats.no);
+  count("streak_repeats yes", t.streak_repeats.yes);
+  count("streak_repeats no", t.streak_repeats.no);
+  count("transfers", t.transfers);
+  count("new_games", t.new_games);
+  count("messages", t.messages);
+  count("questions", t.questions);
+  f.series.emplace_back("batch_percents", &t.batch_percents);
+  for (std::size_t i = 0; i < t.path.size(); ++i) {
+    PathPoint& p = t.path[i];
+    count(nth("path games ", i), p.games);
+    count(nth("path staked_pence ", i), p.staked_pence);
+    count(nth("path paid_pence ", i), p.paid_pence);
+    f.numbers.emplace_back(nth("path drift ", i), &p.drift);
+    f.numbers.emplace_back(nth("path streak_pot ", i), &p.streak_pot);
+    f.numbers.emplace_back(nth("path actual_percent ", i), &p.actual_percent);
+  }
+  return f;
+}
+
 TEST(TallyBytes, ComeBackWhole) {
-  PlaySetup setup;
-  const PlayTally tally = play_unit(plan_units(300, 2).front(), setup);
-  const std::optional<PlayTally> back = tally_from_bytes(tally_to_bytes(tally));
+  // Each figure its own value, and each series its own length, so that one
+  // left out comes back as nothing and two swapped come back swapped.
+  PlayTally tally;
+  tally.path.resize(3);
+  const Figures sent = figures_of(tally);
+  int64_t next = 1;
+  for (const auto& [name, n] : sent.counts) *n = next++;
+  for (const auto& [name, x] : sent.numbers) *x = static_cast<double>(next++) + 0.25;
+  for (const auto& [name, series] : sent.series) {
+    series->resize(static_cast<std::size_t>(1 + next % 3));
+    for (double& b : *series) b = static_cast<double>(next++) + 0.5;
+  }
+
+  std::optional<PlayTally> back = tally_from_bytes(tally_to_bytes(tally));
   ASSERT_TRUE(back);
-  EXPECT_EQ(tally_to_bytes(*back), tally_to_bytes(tally));
-  EXPECT_EQ(back->batch_percents, tally.batch_percents);
+  ASSERT_EQ(back->path.size(), tally.path.size());
+  const Figures came = figures_of(*back);
+  for (std::size_t i = 0; i < sent.counts.size(); ++i) {
+    EXPECT_EQ(*came.counts[i].second, *sent.counts[i].second) << sent.counts[i].first;
+  }
+  for (std::size_t i = 0; i < sent.numbers.size(); ++i) {
+    EXPECT_EQ(*came.numbers[i].second, *sent.numbers[i].second) << sent.numbers[i].first;
+  }
+  for (std::size_t i = 0; i < sent.series.size(); ++i) {
+    EXPECT_EQ(*came.series[i].second, *sent.series[i].second) << sent.series[i].first;
+  }
+
   QByteArray cut = tally_to_bytes(tally);
   cut.chop(3);
   EXPECT_FALSE(tally_from_bytes(cut));
