@@ -286,25 +286,12 @@ void add_panel(std::vector<Field>& f) {
 }
 
 void add_windows(std::vector<Field>& f) {
-  struct TextBox {
-    const char* key;
-    QString StatisticsWindow::*box;
-  };
   add_flag(
       f, "Statistics.open", [](auto& i) -> auto& { return i.windows.statistics.open; });
-  for (const TextBox& t : {TextBox{"moneyin", &StatisticsWindow::moneyin},
-                           {"moneyout", &StatisticsWindow::moneyout},
-                           {"pcent", &StatisticsWindow::pcent},
-                           {"text4", &StatisticsWindow::text4},
-                           {"difference", &StatisticsWindow::difference},
-                           {"text1", &StatisticsWindow::text1},
-                           {"text2", &StatisticsWindow::text2},
-                           {"text3", &StatisticsWindow::text3},
-                           {"text5", &StatisticsWindow::text5},
-                           {"text6", &StatisticsWindow::text6}}) {
+  for (const StatisticsBox& b : kStatisticsBoxes) {
     add_text(
-        f, QByteArray("Statistics.") + t.key, [box = t.box](auto& i) -> auto& {
-          return i.windows.statistics.*box;
+        f, "Statistics." + latin(b.name), [text = b.text](auto& i) -> auto& {
+          return i.windows.statistics.*text;
         });
   }
   add_flag(

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "core/enum_table.h"
+
 namespace zorvane {
 
 // Every named periodic timer of the program, in the order the windows define
@@ -43,43 +45,55 @@ enum class TimerId : uint8_t {
 inline constexpr std::size_t kTimerCount = static_cast<std::size_t>(TimerId::percentagetimer) + 1;
 static_assert(kTimerCount <= 32, "the scheduler keeps the running timers in 32 bits");
 
+// Everything the ground knows of a timer, in one row. Its tick handler is a
+// rule and stands in the machine's table (machine/timer_handlers.cpp),
+// checked against this order as the program is built.
 struct TimerSpec {
   TimerId id;
   std::string_view name;
   int interval_ms;
   bool enabled_at_load;
+  // The timer drives a game sequence (the boot show, a spin, a payout, a
+  // feature or a nudge phase): while it runs the machine is not idle.
+  bool in_sequence;
 };
 
+inline constexpr bool kOnAtLoad = true;
+inline constexpr bool kOffAtLoad = false;
+inline constexpr bool kSequence = true;
+inline constexpr bool kAside = false;
+
 inline constexpr std::array<TimerSpec, kTimerCount> kTimerTable{{
-    {TimerId::ilikeit, "ilikeit", 30, false},
-    {TimerId::newbonuswin, "newbonuswin", 100, false},
-    {TimerId::dontholdany, "dontholdany", 10, false},
-    {TimerId::letemspin, "letemspin", 10, false},
-    {TimerId::init_timer, "init_timer", 150, false},
-    {TimerId::butflash, "butflash", 150, true},
-    {TimerId::cash_win, "cash_win", 55, false},
-    {TimerId::start_repeatchance, "start_repeatchance", 50, false},
-    {TimerId::yes_no, "yes_no", 100, false},
-    {TimerId::yes_no2, "yes_no2", 100, false},
-    {TimerId::spinreel1, "spinreel1", 50, false},
-    {TimerId::spinreel2, "spinreel2", 50, false},
-    {TimerId::spinreel3, "spinreel3", 50, false},
-    {TimerId::start_winstreak, "start_winstreak", 120, false},
-    {TimerId::redstreak, "redstreak", 100, false},
-    {TimerId::bluestreak, "bluestreak", 100, false},
-    {TimerId::mixedstreak, "mixedstreak", 100, false},
-    {TimerId::banktocredits, "banktocredits", 100, false},
-    {TimerId::reelspin1, "reelspin1", 50, false},
-    {TimerId::reelspin2, "reelspin2", 50, false},
-    {TimerId::reelspin3, "reelspin3", 50, false},
-    {TimerId::skill_nudges, "skill_nudges", 200, false},
-    {TimerId::pseudo_nudges, "pseudo_nudges", 100, false},
-    {TimerId::nudgetimer, "nudgetimer", 150, false},
-    {TimerId::addnudges, "addnudges", 350, false},
-    {TimerId::start_spin_in, "start_spin_in", 100, false},
-    {TimerId::Timer1, "Timer1", 100, true},
-    {TimerId::percentagetimer, "percentagetimer", 500, false},
+    {TimerId::ilikeit, "ilikeit", 30, kOffAtLoad, kAside},
+    {TimerId::newbonuswin, "newbonuswin", 100, kOffAtLoad, kSequence},
+    {TimerId::dontholdany, "dontholdany", 10, kOffAtLoad, kAside},
+    {TimerId::letemspin, "letemspin", 10, kOffAtLoad, kAside},
+    {TimerId::init_timer, "init_timer", 150, kOffAtLoad, kSequence},
+    {TimerId::butflash, "butflash", 150, kOnAtLoad, kAside},
+    {TimerId::cash_win, "cash_win", 55, kOffAtLoad, kSequence},
+    {TimerId::start_repeatchance, "start_repeatchance", 50, kOffAtLoad, kSequence},
+    {TimerId::yes_no, "yes_no", 100, kOffAtLoad, kSequence},
+    {TimerId::yes_no2, "yes_no2", 100, kOffAtLoad, kSequence},
+    {TimerId::spinreel1, "spinreel1", 50, kOffAtLoad, kSequence},
+    {TimerId::spinreel2, "spinreel2", 50, kOffAtLoad, kSequence},
+    {TimerId::spinreel3, "spinreel3", 50, kOffAtLoad, kSequence},
+    {TimerId::start_winstreak, "start_winstreak", 120, kOffAtLoad, kSequence},
+    {TimerId::redstreak, "redstreak", 100, kOffAtLoad, kSequence},
+    {TimerId::bluestreak, "bluestreak", 100, kOffAtLoad, kSequence},
+    {TimerId::mixedstreak, "mixedstreak", 100, kOffAtLoad, kSequence},
+    {TimerId::banktocredits, "banktocredits", 100, kOffAtLoad, kAside},
+    {TimerId::reelspin1, "reelspin1", 50, kOffAtLoad, kSequence},
+    {TimerId::reelspin2, "reelspin2", 50, kOffAtLoad, kSequence},
+    {TimerId::reelspin3, "reelspin3", 50, kOffAtLoad, kSequence},
+    {TimerId::skill_nudges, "skill_nudges", 200, kOffAtLoad, kSequence},
+    {TimerId::pseudo_nudges, "pseudo_nudges", 100, kOffAtLoad, kSequence},
+    {TimerId::nudgetimer, "nudgetimer", 150, kOffAtLoad, kSequence},
+    {TimerId::addnudges, "addnudges", 350, kOffAtLoad, kSequence},
+    {TimerId::start_spin_in, "start_spin_in", 100, kOffAtLoad, kSequence},
+    {TimerId::Timer1, "Timer1", 100, kOnAtLoad, kAside},
+    {TimerId::percentagetimer, "percentagetimer", 500, kOffAtLoad, kAside},
 }};
+static_assert(rows_follow_enum(kTimerTable, &TimerSpec::id, kTimerCount));
 
 constexpr std::size_t index_of(TimerId id) {
   return static_cast<std::size_t>(id);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/splash.h"
+#include "core/state_fields.h"
 #include "presentation/display.h"
 #include "reels/reel_strip.h"
 
@@ -11,7 +12,17 @@ namespace zorvane {
 
 namespace {
 
-using S = MachineState;
+// The range of each counter, by its name in the machine's one table of
+// variables (core/state_fields.h). The ranges are facts of the rules (the
+// strip's length, the display's width), which the ground cannot know, so
+// they stand here and are joined to that table by name as the program is
+// built: a counter without its range, or a range without its counter, stops
+// the build.
+struct Limits {
+  std::string_view name;
+  int16_t lowest;
+  int16_t highest;
+};
 
 constexpr int16_t kStrip = kStripLength;
 constexpr int16_t kCells = kDisplayWidth;
@@ -21,47 +32,87 @@ constexpr int16_t kYes = -1;
 // Each step counter runs up to the step at which its handler starts again;
 // the handler sets it back before the tick ends, so that step itself is
 // never seen (transfer_step 5, repeat_ticks 170, flash_step 7, ...).
-constexpr std::array<CounterRange, kCounterRangeCount> kRanges{{
-    {"init_step", &S::init_step, 0, 80, false},
+constexpr auto kLimits = std::to_array<Limits>({
+    {"init_step", 0, 80},
     // Shared: reel spins 1 to 9, the ladder announcement 0 to 50, the
     // repeat result 0 to 20.
-    {"anim_step", &S::anim_step, 0, 50, false},
-    {"reel_speed", &S::reel_speed, 1, 3, true},
+    {"anim_step", 0, 50},
+    {"reel_speed", 1, 3},
     // Carried through game.dat and never read, so any value is as good.
-    {"saved_word", &S::saved_word, std::numeric_limits<int16_t>::min(),
-     std::numeric_limits<int16_t>::max(), true},
-    {"reel_pos1", &S::reel_pos1, 1, kStrip, true},
-    {"reel_pos2", &S::reel_pos2, 1, kStrip, true},
-    {"reel_pos3", &S::reel_pos3, 1, kStrip, true},
-    {"spin_in_step", &S::spin_in_step, 0, 12, false},
-    {"transfer_step", &S::transfer_step, 0, 4, false},
-    {"payout_step", &S::payout_step, 0, 91, false},
-    {"repeat_chance_step", &S::repeat_chance_step, 0, 10, false},
-    {"repeat_choice", &S::repeat_choice, 0, 2, false},
-    {"repeat_taken", &S::repeat_taken, kYes, kNo, false},
-    {"stop_pressed", &S::stop_pressed, kYes, kNo, false},
-    {"repeat_ticks", &S::repeat_ticks, 0, 169, false},
-    {"held1", &S::held1, kYes, kNo, false},
-    {"held2", &S::held2, kYes, kNo, false},
-    {"held3", &S::held3, kYes, kNo, false},
-    {"hold_enabled", &S::hold_enabled, kYes, kNo, false},
-    {"pair_holds", &S::pair_holds, 0, 3, false},
-    {"nudges", &S::nudges, 0, 5, false},
-    {"nudge_pick", &S::nudge_pick, 0, 3, false},
-    {"nudge_mode", &S::nudge_mode, 0, 3, false},
-    {"addnudge_step", &S::addnudge_step, 0, 5, false},
-    {"nudge_step", &S::nudge_step, 0, 8, false},
-    {"nudge_flash_step", &S::nudge_flash_step, 0, 5, false},
-    {"streak_pick", &S::streak_pick, 0, 11, false},
-    {"winstreak_step", &S::winstreak_step, 0, 20, false},
-    {"streak_step", &S::streak_step, 0, 50, false},
-    {"display_cell", &S::display_cell, 0, kCells, false},
+    {"saved_word", std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()},
+    {"reel_pos1", 1, kStrip},
+    {"reel_pos2", 1, kStrip},
+    {"reel_pos3", 1, kStrip},
+    {"spin_in_step", 0, 12},
+    {"transfer_step", 0, 4},
+    {"payout_step", 0, 91},
+    {"repeat_chance_step", 0, 10},
+    {"repeat_choice", 0, 2},
+    {"repeat_taken", kYes, kNo},
+    {"stop_pressed", kYes, kNo},
+    {"repeat_ticks", 0, 169},
+    {"held1", kYes, kNo},
+    {"held2", kYes, kNo},
+    {"held3", kYes, kNo},
+    {"hold_enabled", kYes, kNo},
+    {"pair_holds", 0, 3},
+    {"nudges", 0, 5},
+    {"nudge_pick", 0, 3},
+    {"nudge_mode", 0, 3},
+    {"addnudge_step", 0, 5},
+    {"nudge_step", 0, 8},
+    {"nudge_flash_step", 0, 5},
+    {"streak_pick", 0, 11},
+    {"winstreak_step", 0, 20},
+    {"streak_step", 0, 50},
+    {"display_cell", 0, kCells},
     // The typed messages run to 72, I LIKE IT to 44.
-    {"message_step", &S::message_step, 0, 72, false},
-    {"flash_step", &S::flash_step, 0, 6, false},
-    {"exit_pending", &S::exit_pending, 0, 1, false},
-    {"splash_ticks", &S::splash_ticks, 0, kSplashTicks, false},
-}};
+    {"message_step", 0, 72},
+    {"flash_step", 0, 6},
+    {"exit_pending", 0, 1},
+    {"splash_ticks", 0, kSplashTicks},
+});
+
+struct CounterRange {
+  std::string_view name;
+  int16_t MachineState::*field;
+  int16_t lowest;
+  int16_t highest;
+  // Read from a saved file, which may hold anything: the value the machine
+  // was loaded with stands until play moves it.
+  bool loaded;
+};
+
+constexpr auto kCounters = state_fields_holding<int16_t>();
+
+constexpr const Limits* limits_of(std::string_view name) {
+  for (const Limits& l : kLimits) {
+    if (l.name == name) return &l;
+  }
+  return nullptr;
+}
+
+constexpr bool every_counter_has_one_range() {
+  for (const TypedStateField<int16_t>& c : kCounters) {
+    const Limits* l = limits_of(c.name);
+    if (l == nullptr || l->lowest > l->highest) return false;
+  }
+  return kLimits.size() == kCounters.size();
+}
+static_assert(every_counter_has_one_range(),
+              "each 16-bit variable of the machine has one range here, lowest first");
+
+// In the order of the machine's table, so the first counter found outside
+// is the same however the ranges above are arranged.
+constexpr auto kRanges = [] {
+  std::array<CounterRange, kCounters.size()> out{};
+  for (std::size_t i = 0; i < kCounters.size(); ++i) {
+    const Limits* l = limits_of(kCounters[i].name);
+    out[i] = {kCounters[i].name, kCounters[i].member, l->lowest, l->highest,
+              kCounters[i].kept != Kept::in_play};
+  }
+  return out;
+}();
 
 // Every tick of a soak comes here: one pass over the table unrolled at
 // compile time, without branches, to see whether anything at all is
@@ -80,13 +131,9 @@ std::string outside(const CounterRange& r, int16_t value) {
 
 }  // namespace
 
-const std::array<CounterRange, kCounterRangeCount>& counter_ranges() {
-  return kRanges;
-}
-
 std::optional<std::string> counter_out_of_range(const MachineState& now,
                                                 const MachineState& start) {
-  if (!any_outside(now, std::make_index_sequence<kCounterRangeCount>())) return std::nullopt;
+  if (!any_outside(now, std::make_index_sequence<kRanges.size()>())) return std::nullopt;
   for (const CounterRange& r : kRanges) {
     const int16_t value = now.*r.field;
     if (value >= r.lowest && value <= r.highest) continue;

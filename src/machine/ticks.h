@@ -10,8 +10,7 @@ namespace zorvane {
 // The scheduler in the ground only says which timer is due; the handlers are
 // rules, so the machine that knows them all runs the ticks.
 using TimerHandler = void (*)(Machine&);
-// The tick handler of a timer; timers whose window has no handler here yet
-// tick without effect.
+// The tick handler of a timer.
 TimerHandler timer_handler(TimerId id);
 
 // Runs the earliest tick due at or before `limit`, if any; returns the timer

@@ -1,5 +1,6 @@
 #include <array>
 
+#include "core/enum_table.h"
 #include "core/machine.h"
 #include "core/splash.h"
 #include "features/nudges.h"
@@ -21,46 +22,48 @@ namespace zorvane {
 
 namespace {
 
-constexpr std::array<TimerHandler, kTimerCount> make_handler_table() {
-  std::array<TimerHandler, kTimerCount> table{};
-  const auto set = [&table](TimerId id, TimerHandler handler) { table[index_of(id)] = handler; };
-  set(TimerId::ilikeit, ilikeit_Timer);
-  set(TimerId::newbonuswin, newbonuswin_Timer);
-  set(TimerId::dontholdany, dontholdany_Timer);
-  set(TimerId::letemspin, letemspin_Timer);
-  set(TimerId::cash_win, cash_win_Timer);
-  set(TimerId::reelspin1, reelspin1_Timer);
-  set(TimerId::reelspin2, reelspin2_Timer);
-  set(TimerId::reelspin3, reelspin3_Timer);
-  set(TimerId::skill_nudges, skill_nudges_Timer);
-  set(TimerId::pseudo_nudges, pseudo_nudges_Timer);
-  set(TimerId::nudgetimer, nudgetimer_Timer);
-  set(TimerId::addnudges, addnudges_Timer);
-  set(TimerId::start_spin_in, start_spin_in_Timer);
-  set(TimerId::start_repeatchance, start_repeatchance_Timer);
-  set(TimerId::yes_no, yes_no_Timer);
-  set(TimerId::yes_no2, yes_no2_Timer);
-  set(TimerId::spinreel1, spinreel1_Timer);
-  set(TimerId::spinreel2, spinreel2_Timer);
-  set(TimerId::spinreel3, spinreel3_Timer);
-  set(TimerId::start_winstreak, start_winstreak_Timer);
-  set(TimerId::redstreak, redstreak_Timer);
-  set(TimerId::bluestreak, bluestreak_Timer);
-  set(TimerId::mixedstreak, mixedstreak_Timer);
-  set(TimerId::butflash, butflash_Timer);
-  set(TimerId::percentagetimer, percentagetimer_Timer);
-  set(TimerId::init_timer, init_timer_Timer);
-  set(TimerId::banktocredits, banktocredits_Timer);
-  set(TimerId::Timer1, Timer1_Timer);
-  return table;
-}
+struct TimerRule {
+  TimerId id;
+  TimerHandler handler;
+};
 
-constexpr std::array<TimerHandler, kTimerCount> kHandlers = make_handler_table();
+// One handler for each timer of the ground's table, in its order.
+constexpr auto kHandlers = std::to_array<TimerRule>({
+    {TimerId::ilikeit, ilikeit_Timer},
+    {TimerId::newbonuswin, newbonuswin_Timer},
+    {TimerId::dontholdany, dontholdany_Timer},
+    {TimerId::letemspin, letemspin_Timer},
+    {TimerId::init_timer, init_timer_Timer},
+    {TimerId::butflash, butflash_Timer},
+    {TimerId::cash_win, cash_win_Timer},
+    {TimerId::start_repeatchance, start_repeatchance_Timer},
+    {TimerId::yes_no, yes_no_Timer},
+    {TimerId::yes_no2, yes_no2_Timer},
+    {TimerId::spinreel1, spinreel1_Timer},
+    {TimerId::spinreel2, spinreel2_Timer},
+    {TimerId::spinreel3, spinreel3_Timer},
+    {TimerId::start_winstreak, start_winstreak_Timer},
+    {TimerId::redstreak, redstreak_Timer},
+    {TimerId::bluestreak, bluestreak_Timer},
+    {TimerId::mixedstreak, mixedstreak_Timer},
+    {TimerId::banktocredits, banktocredits_Timer},
+    {TimerId::reelspin1, reelspin1_Timer},
+    {TimerId::reelspin2, reelspin2_Timer},
+    {TimerId::reelspin3, reelspin3_Timer},
+    {TimerId::skill_nudges, skill_nudges_Timer},
+    {TimerId::pseudo_nudges, pseudo_nudges_Timer},
+    {TimerId::nudgetimer, nudgetimer_Timer},
+    {TimerId::addnudges, addnudges_Timer},
+    {TimerId::start_spin_in, start_spin_in_Timer},
+    {TimerId::Timer1, Timer1_Timer},
+    {TimerId::percentagetimer, percentagetimer_Timer},
+});
+static_assert(rows_follow_enum(kHandlers, &TimerRule::id, kTimerCount));
 
 }  // namespace
 
 TimerHandler timer_handler(TimerId id) {
-  return kHandlers[index_of(id)];
+  return kHandlers[index_of(id)].handler;
 }
 
 }  // namespace zorvane

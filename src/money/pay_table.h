@@ -125,6 +125,14 @@ inline QLatin1String latin1(std::string_view name) {
   return QLatin1String(name.data(), static_cast<qsizetype>(name.size()));
 }
 
+// Whether a text of the machine, or a name read off the glass, is `name`.
+inline bool is_named(const QString& text, std::string_view name) {
+  return text == latin1(name);
+}
+constexpr bool is_named(std::string_view text, std::string_view name) {
+  return text == name;
+}
+
 inline const StreakPrizes* streak_prizes(const QString& kind) {
   for (const StreakPrizes& streak : kStreaks) {
     if (kind == latin1(streak.kind)) return &streak;

@@ -1,6 +1,6 @@
 #include "money/win_evaluation.h"
 
-#include <span>
+#include <array>
 #include <string_view>
 
 #include "core/machine.h"
@@ -14,35 +14,26 @@ namespace zorvane {
 
 namespace {
 
-bool in_family(const QString& symbol, std::span<const std::string_view> family) {
-  for (std::string_view name : family) {
-    if (symbol == latin1(name)) return true;
-  }
-  return false;
-}
+// The streaks' titles on the display; a blue streak keeps the one it has.
+struct StreakTitle {
+  std::string_view kind;
+  const char* title;
+};
+constexpr std::array<StreakTitle, 3> kStreakTitles{{
+    {"red", "      * RED STREAK *"},
+    {"blue", nullptr},
+    {"mixed", "     * MIXED STREAK *"},
+}};
 
-bool all_of(const MachineState& s, std::span<const std::string_view> family) {
-  return in_family(s.line_symbol1, family) && in_family(s.line_symbol2, family) &&
-         in_family(s.line_symbol3, family);
-}
-
-bool three_alike(const MachineState& s) {
-  return s.line_symbol1 == s.line_symbol2 && s.line_symbol2 == s.line_symbol3;
-}
-
-bool lamp_lit(const QString& lamp) {
-  return lamp == QLatin1String("red") || lamp == QLatin1String("blue");
-}
-
-void start_streak(Machine& m, const char* kind, const char* title) {
+void start_streak(Machine& m, const StreakTitle& streak) {
   MachineState& s = m.state;
   s.hold_enabled = 0;
   s.nudges = 0;
-  s.streak_kind = QLatin1String(kind);
+  s.streak_kind = latin1(streak.kind);
   s.win_kind = QStringLiteral("winstreak");
   announce_streak_started(m, s.streak_kind);
-  if (title != nullptr) {
-    s.display_text = QLatin1String(title);
+  if (streak.title != nullptr) {
+    s.display_text = QLatin1String(streak.title);
     refresh_display(m);
   }
   m.timers.enable(TimerId::start_winstreak);
@@ -52,33 +43,19 @@ void start_streak(Machine& m, const char* kind, const char* title) {
 
 void evaluate_win(Machine& m) {
   MachineState& s = m.state;
-  for (const ThreeOfAKind& line : kThreeOfAKind) {
-    if (s.line_symbol1 == latin1(line.symbol) && three_alike(s)) {
-      s.win_amount = ladder_prize(line.rung);
-      if (line.rung == kJackpotRung) s.win_kind = QStringLiteral("jackpot");
-      break;
-    }
-  }
-  for (const MixedLine& line : kMixedLines) {
-    if (!three_alike(s) && all_of(s, line.family)) s.win_amount = ladder_prize(line.rung);
+  const int rung = line_rung<QString>({s.line_symbol1, s.line_symbol2, s.line_symbol3});
+  if (rung > 0) {
+    s.win_amount = ladder_prize(rung);
+    if (rung == kJackpotRung) s.win_kind = QStringLiteral("jackpot");
   }
 
-  const QString& l1 = s.streak_lamp1;
-  const QString& l2 = s.streak_lamp2;
-  const QString& l3 = s.streak_lamp3;
-  const QLatin1String red("red");
-  const QLatin1String blue("blue");
-  if (l1 == red && l2 == red && l3 == red) {
-    start_streak(m, "red", "      * RED STREAK *");
-    return;
-  }
-  if (l1 == blue && l2 == blue && l3 == blue) {
-    start_streak(m, "blue", nullptr);
-    return;
-  }
-  if (lamp_lit(l1) && lamp_lit(l2) && lamp_lit(l3)) {
-    start_streak(m, "mixed", "     * MIXED STREAK *");
-    return;
+  const std::string_view streak =
+      line_streak<QString>({s.streak_lamp1, s.streak_lamp2, s.streak_lamp3});
+  for (const StreakTitle& t : kStreakTitles) {
+    if (t.kind == streak) {
+      start_streak(m, t);
+      return;
+    }
   }
 
   if (s.win_amount < 1) return;

@@ -36,8 +36,4 @@ void draw_reels(Machine& m) {
   for (int reel = 1; reel <= 3; ++reel) show_reel(m, reel);
 }
 
-bool is_like(const QString& a, const QString& b) {
-  return a.right(3) == b.right(3);
-}
-
 }  // namespace zorvane

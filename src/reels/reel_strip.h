@@ -56,7 +56,18 @@ void show_reel(Machine& m, int reel);
 void draw_reels(Machine& m);
 
 // Two symbols are alike when their last three characters agree: the bars
-// form one family, the sevens another.
-bool is_like(const QString& a, const QString& b);
+// form one family, the sevens another. The machine asks of its texts, the
+// simulator's players of the names they read off the glass.
+template <typename Text>
+constexpr bool is_like(const Text& a, const Text& b) {
+  using Size = decltype(a.size());
+  const Size tail_a = a.size() < 3 ? a.size() : Size{3};
+  const Size tail_b = b.size() < 3 ? b.size() : Size{3};
+  if (tail_a != tail_b) return false;
+  for (Size k = 0; k < tail_a; ++k) {
+    if (a[a.size() - tail_a + k] != b[b.size() - tail_b + k]) return false;
+  }
+  return true;
+}
 
 }  // namespace zorvane

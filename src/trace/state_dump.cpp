@@ -84,16 +84,7 @@ std::string windows_json(const Machine& m) {
   if (w.statistics.open) {
     const StatisticsWindow& s = w.statistics;
     JsonObject boxes;
-    boxes.add("moneyin", s.moneyin)
-        .add("moneyout", s.moneyout)
-        .add("text6", s.text6)
-        .add("text2", s.text2)
-        .add("text3", s.text3)
-        .add("pcent", s.pcent)
-        .add("text4", s.text4)
-        .add("difference", s.difference)
-        .add("text1", s.text1)
-        .add("text5", s.text5);
+    for (const StatisticsBox& b : kStatisticsBoxesAsRead) boxes.add(b.name, s.*b.text);
     windows.add_raw("Statistics", boxes.str());
   }
   if (w.highscore.open) {

@@ -16,27 +16,12 @@ namespace zorvane::ui {
 
 namespace {
 
-struct BoxPlace {
-  const char* label;
-  const char* name;
-  QString StatisticsWindow::*text;
-  int column;
-  int row;
-};
-
 // Two columns of five, label beside box, as the books are read.
-constexpr std::array<BoxPlace, 10> kBoxes{{
-    {"Money In", "moneyin", &StatisticsWindow::moneyin, 0, 0},
-    {"Money Out", "moneyout", &StatisticsWindow::moneyout, 0, 1},
-    {"Drift", "text6", &StatisticsWindow::text6, 0, 2},
-    {"Hopper", "text2", &StatisticsWindow::text2, 0, 3},
-    {"CashBox", "text3", &StatisticsWindow::text3, 0, 4},
-    {"Actual %", "pcent", &StatisticsWindow::pcent, 1, 0},
-    {"Target %", "text4", &StatisticsWindow::text4, 1, 1},
-    {"Diff. %", "difference", &StatisticsWindow::difference, 1, 2},
-    {"Last Win", "text1", &StatisticsWindow::text1, 1, 3},
-    {"Streak Pot", "text5", &StatisticsWindow::text5, 1, 4},
-}};
+constexpr const auto& kBoxes = kStatisticsBoxesAsRead;
+
+QString text_of(std::string_view latin) {
+  return QString::fromLatin1(latin.data(), static_cast<qsizetype>(latin.size()));
+}
 
 // The rows sit on the ledger lines of the background, which are 24 pixels
 // apart from y = 40; the first line underlines the title.
@@ -75,15 +60,15 @@ StatisticsForm::StatisticsForm(Machine& machine, WallClockDriver& clock, QWidget
   QFont box_font(QStringLiteral("DejaVu Sans Mono"), 10, QFont::Bold);
   box_font.setStyleHint(QFont::Monospace);
   for (std::size_t i = 0; i < kBoxes.size(); ++i) {
-    const BoxPlace& place = kBoxes[i];
+    const StatisticsBox& place = kBoxes[i];
     const int left = kColumnLeft[place.column];
     const int top = kFirstRowTop + kRowPitch * place.row;
-    auto* label = new QLabel(QString::fromLatin1(place.label), this);
+    auto* label = new QLabel(text_of(place.label), this);
     label->setFont(label_font);
     label->setStyleSheet(kLabelStyle);
     label->setGeometry(left, top, kLabelWidth, kBoxHeight);
     auto* box = new QLineEdit(this);
-    box->setObjectName(QString::fromLatin1(place.name));
+    box->setObjectName(text_of(place.name));
     box->setReadOnly(true);
     box->setFocusPolicy(Qt::NoFocus);
     box->setFont(box_font);
@@ -114,7 +99,7 @@ StatisticsForm::StatisticsForm(Machine& machine, WallClockDriver& clock, QWidget
 
 QLineEdit* StatisticsForm::box(const char* name) const {
   for (std::size_t i = 0; i < kBoxes.size(); ++i) {
-    if (qstrcmp(kBoxes[i].name, name) == 0) return boxes_[i];
+    if (kBoxes[i].name == name) return boxes_[i];
   }
   return nullptr;
 }

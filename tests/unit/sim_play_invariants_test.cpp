@@ -3,7 +3,6 @@
 #include <cmath>
 #include <limits>
 #include <ostream>
-#include <set>
 #include <string>
 
 #include "core/game_file.h"
@@ -12,7 +11,6 @@
 #include "core/memory_storage.h"
 #include "core/random_source.h"
 #include "core/splash.h"
-#include "core/state_fields.h"
 #include "machine/save_and_exit.h"
 #include "machine/start_up.h"
 #include "machine/ticks.h"
@@ -22,8 +20,6 @@
 #include "money/statistics.h"
 #include "money/transfer.h"
 #include "reels/game_start.h"
-#include "machine/counter_ranges.h"
-#include "sim/play/finite_numbers.h"
 #include "sim/play/invariant_check.h"
 #include "sim/play/player_input.h"
 
@@ -275,27 +271,6 @@ TEST_F(InvariantTest, AMachineLoadedBrokenIsRefusedAtOnce) {
         }
       },
       BrokenInvariant);
-}
-
-// A counter or float added to the machine needs its place in these
-// tables, or the soak would pass it over.
-TEST(CheckedFields, CoverEveryCounterAndFloatOfTheMachine) {
-  std::set<std::string_view> checked{"hiscore_value"};
-  for (const CounterRange& r : counter_ranges()) {
-    EXPECT_LE(r.lowest, r.highest) << r.name;
-    EXPECT_EQ(state_field(r.name)->member, StateField::Member(r.field)) << r.name;
-    checked.insert(r.name);
-  }
-  for (const FloatField& f : float_fields()) {
-    EXPECT_EQ(state_field(f.name)->member, StateField::Member(f.field)) << f.name;
-    checked.insert(f.name);
-  }
-  for (const StateField& f : kStateFields) {
-    if (!std::holds_alternative<QString MachineState::*>(f.member) &&
-        !std::holds_alternative<std::array<QString, 10> MachineState::*>(f.member)) {
-      EXPECT_TRUE(checked.count(f.name)) << f.name << " is not checked";
-    }
-  }
 }
 
 // The session looks after every input and every tick: a value slipped in

@@ -2,6 +2,7 @@
 
 #include "core/machine.h"
 #include "features/holds.h"
+#include "reels/reel_strip.h"
 #include "sim/play/line_reckoning.h"
 #include "sim/play/nudge_planner.h"
 #include "sim/play/player_habits.h"
@@ -33,7 +34,7 @@ std::optional<PlayerInput> pair_hold(const Machine& m) {
   for (const std::array<int, 3>& pair : kPairs) {
     const auto a = static_cast<std::size_t>(pair[0] - 1);
     const auto b = static_cast<std::size_t>(pair[1] - 1);
-    if (!alike(line[a].symbol, line[b].symbol) || held(m, pair[2]) != 0) continue;
+    if (!is_like(line[a].symbol, line[b].symbol) || held(m, pair[2]) != 0) continue;
     LineReading done = line;
     done[static_cast<std::size_t>(pair[2] - 1)] = line[a];
     if (const double worth = line_worth(done); worth > best_worth) {

@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <string_view>
 
+#include "core/enum_table.h"
 #include "core/fresh_books.h"
+#include "core/state_fields.h"
 
 namespace zorvane::sim {
 
@@ -13,14 +15,31 @@ namespace {
 
 using S = MachineState;
 
-constexpr std::array<float S::*, kBookCount> kBookFields{
-    &S::credits, &S::bank,  &S::money_in,   &S::money_out,   &S::hopper,
-    &S::cashbox, &S::drift, &S::streak_pot, &S::house_share, &S::final_score,
+// Each book is a float of the machine, found by its name in the machine's
+// table of variables; the rows stand in the order of Book.
+struct BookField {
+  Book book;
+  std::string_view name;
+  float S::*member;
 };
-constexpr std::array<std::string_view, kBookCount> kBookNames{
-    "credits", "bank",  "money_in",   "money_out",   "hopper",
-    "cashbox", "drift", "streak_pot", "house_share", "final_score",
-};
+
+consteval BookField book(Book b, std::string_view name) {
+  return {b, name, state_member<float>(name)};
+}
+
+constexpr auto kBookFields = std::to_array<BookField>({
+    book(Book::credits, "credits"),
+    book(Book::bank, "bank"),
+    book(Book::money_in, "money_in"),
+    book(Book::money_out, "money_out"),
+    book(Book::hopper, "hopper"),
+    book(Book::cashbox, "cashbox"),
+    book(Book::drift, "drift"),
+    book(Book::streak_pot, "streak_pot"),
+    book(Book::house_share, "house_share"),
+    book(Book::final_score, "final_score"),
+});
+static_assert(rows_follow_enum(kBookFields, &BookField::book, kBookCount));
 
 constexpr double kRelativeTolerance = 1.0 / (1 << 22);
 constexpr double kAbsoluteTolerance = 1e-6;
@@ -162,8 +181,8 @@ std::string first_difference(const MovementRule& rule, const Books& was, const B
   const Books expected = rule.expect(was);
   for (std::size_t i = 0; i < kBookCount; ++i) {
     if (same_money(expected[i], now[i])) continue;
-    return "books: " + std::string(rule.name) + " took " + std::string(kBookNames[i]) + " from " +
-           figure(was[i]) + " to " + figure(now[i]) + ", not to " + figure(expected[i]);
+    return "books: " + std::string(rule.name) + " took " + std::string(kBookFields[i].name) +
+           " from " + figure(was[i]) + " to " + figure(now[i]) + ", not to " + figure(expected[i]);
   }
   return "books: " + std::string(rule.name) + " changed them, yet within float rounding";
 }
@@ -172,7 +191,7 @@ std::string first_difference(const MovementRule& rule, const Books& was, const B
 
 Books books_of(const MachineState& s) {
   Books b{};
-  for (std::size_t i = 0; i < kBookCount; ++i) b[i] = s.*kBookFields[i];
+  for (std::size_t i = 0; i < kBookCount; ++i) b[i] = s.*kBookFields[i].member;
   return b;
 }
 

@@ -22,7 +22,7 @@ enum class Book : uint8_t {
   house_share,
   final_score,
 };
-inline constexpr std::size_t kBookCount = 10;
+inline constexpr std::size_t kBookCount = static_cast<std::size_t>(Book::final_score) + 1;
 using Books = std::array<double, kBookCount>;
 
 Books books_of(const MachineState& s);

@@ -5,31 +5,16 @@
 #include <cstdint>
 #include <utility>
 
+#include "core/state_fields.h"
+
 namespace zorvane::sim {
 
 namespace {
 
-using S = MachineState;
+using FloatList = std::array<float, 10>;
 
-constexpr std::array<FloatField, kFloatFieldCount> kFloats{{
-    {"pence_count", &S::pence_count},
-    {"bonus_amount", &S::bonus_amount},
-    {"version_number", &S::version_number},
-    {"credits", &S::credits},
-    {"bank", &S::bank},
-    {"win_amount", &S::win_amount},
-    {"last_win", &S::last_win},
-    {"streak_total", &S::streak_total},
-    {"money_in", &S::money_in},
-    {"money_out", &S::money_out},
-    {"hopper", &S::hopper},
-    {"cashbox", &S::cashbox},
-    {"drift", &S::drift},
-    {"streak_pot", &S::streak_pot},
-    {"house_share", &S::house_share},
-    {"actual_percent", &S::actual_percent},
-    {"final_score", &S::final_score},
-}};
+constexpr auto kFloats = state_fields_holding<float>();
+constexpr auto kFloatLists = state_fields_holding<FloatList>();
 
 // NaN and infinity alone have every exponent bit set.
 bool nan_or_infinite(float value) {
@@ -42,8 +27,10 @@ bool nan_or_infinite(float value) {
 // for what comes after.
 template <std::size_t... I>
 bool any_not_finite(const MachineState& s, std::index_sequence<I...>) {
-  unsigned any = (0U | ... | static_cast<unsigned>(nan_or_infinite(s.*kFloats[I].field)));
-  for (float value : s.hiscore_value) any |= static_cast<unsigned>(nan_or_infinite(value));
+  unsigned any = (0U | ... | static_cast<unsigned>(nan_or_infinite(s.*kFloats[I].member)));
+  for (const TypedStateField<FloatList>& list : kFloatLists) {
+    for (float value : s.*list.member) any |= static_cast<unsigned>(nan_or_infinite(value));
+  }
   return any != 0;
 }
 
@@ -53,18 +40,17 @@ std::string named(std::string_view name, float value) {
 
 }  // namespace
 
-const std::array<FloatField, kFloatFieldCount>& float_fields() {
-  return kFloats;
-}
-
 std::optional<std::string> not_finite(const MachineState& now) {
-  if (!any_not_finite(now, std::make_index_sequence<kFloatFieldCount>())) return std::nullopt;
-  for (const FloatField& f : kFloats) {
-    if (!std::isfinite(now.*f.field)) return named(f.name, now.*f.field);
+  if (!any_not_finite(now, std::make_index_sequence<kFloats.size()>())) return std::nullopt;
+  for (const TypedStateField<float>& f : kFloats) {
+    if (!std::isfinite(now.*f.member)) return named(f.name, now.*f.member);
   }
-  for (std::size_t i = 0; i < now.hiscore_value.size(); ++i) {
-    if (!std::isfinite(now.hiscore_value[i])) {
-      return named("hiscore_value[" + std::to_string(i + 1) + "]", now.hiscore_value[i]);
+  for (const TypedStateField<FloatList>& list : kFloatLists) {
+    const FloatList& values = now.*list.member;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      if (!std::isfinite(values[i])) {
+        return named(std::string(list.name) + "[" + std::to_string(i + 1) + "]", values[i]);
+      }
     }
   }
   return std::nullopt;

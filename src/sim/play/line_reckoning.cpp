@@ -1,10 +1,9 @@
 #include "sim/play/line_reckoning.h"
 
-#include <algorithm>
-#include <span>
-
 #include "core/machine.h"
 #include "money/pay_table.h"
+#include "money/win_evaluation.h"
+#include "reels/reel_strip.h"
 
 namespace zorvane::sim {
 
@@ -26,16 +25,6 @@ std::string_view name_of(const QString& text) {
   return kNames.back();
 }
 
-bool all_in(const LineReading& line, std::span<const std::string_view> family) {
-  return std::all_of(line.begin(), line.end(), [&](const ReelReading& r) {
-    return std::find(family.begin(), family.end(), r.symbol) != family.end();
-  });
-}
-
-bool lit(std::string_view lamp) {
-  return lamp == "red" || lamp == "blue";
-}
-
 }  // namespace
 
 LineReading read_line(const Machine& m) {
@@ -45,47 +34,22 @@ LineReading read_line(const Machine& m) {
            {name_of(s.line_symbol3), name_of(s.streak_lamp3)}}};
 }
 
-bool alike(std::string_view a, std::string_view b) {
-  const auto tail = [](std::string_view s) { return s.substr(s.size() > 3 ? s.size() - 3 : 0); };
-  return tail(a) == tail(b);
-}
-
 double line_worth(const LineReading& line) {
-  const auto lamps_are = [&](std::string_view colour) {
-    return std::all_of(line.begin(), line.end(),
-                       [&](const ReelReading& r) { return r.lamp == colour; });
-  };
-  std::string_view streak;
-  if (lamps_are("red")) {
-    streak = "red";
-  } else if (lamps_are("blue")) {
-    streak = "blue";
-  } else if (std::all_of(line.begin(), line.end(),
-                         [](const ReelReading& r) { return lit(r.lamp); })) {
-    streak = "mixed";
-  }
+  const std::string_view streak =
+      line_streak<std::string_view>({line[0].lamp, line[1].lamp, line[2].lamp});
   // A streak runs until its total passes the limit of its colour.
   if (!streak.empty()) return in_pounds(streak_prizes(streak)->limit_pence);
-  const bool three = line[0].symbol == line[1].symbol && line[1].symbol == line[2].symbol;
-  if (three) {
-    for (const ThreeOfAKind& paying : kThreeOfAKind) {
-      if (paying.symbol == line[0].symbol) return in_pounds(ladder_pence(paying.rung));
-    }
-    return 0;
-  }
-  for (const MixedLine& mix : kMixedLines) {
-    if (all_in(line, mix.family)) return in_pounds(ladder_pence(mix.rung));
-  }
-  return 0;
+  const int rung = line_rung<std::string_view>({line[0].symbol, line[1].symbol, line[2].symbol});
+  return rung > 0 ? in_pounds(ladder_pence(rung)) : 0;
 }
 
 LineReading completed_pair(const LineReading& line) {
   LineReading done = line;
-  if (alike(line[1].symbol, line[2].symbol)) {
+  if (is_like(line[1].symbol, line[2].symbol)) {
     done[0] = line[1];
-  } else if (alike(line[0].symbol, line[2].symbol)) {
+  } else if (is_like(line[0].symbol, line[2].symbol)) {
     done[1] = line[0];
-  } else if (alike(line[0].symbol, line[1].symbol)) {
+  } else if (is_like(line[0].symbol, line[1].symbol)) {
     done[2] = line[0];
   }
   return done;

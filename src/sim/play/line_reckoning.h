@@ -23,17 +23,15 @@ using LineReading = std::array<ReelReading, 3>;
 LineReading read_line(const Machine& m);
 
 // What a line is worth to a player who knows the pay table printed on the
-// cabinet: lit streak lamps on all three reels beat any line, and a streak
-// is reckoned at the total it usually runs to before its repeat chance says
-// NO; otherwise the prize of the line, in pounds. Nothing is worth 0.
+// cabinet, reckoned by the machine's own rule: lit streak lamps on all three
+// reels beat any line, and a streak is reckoned at the total it usually runs
+// to before its repeat chance says NO; otherwise the prize of the line, in
+// pounds. Nothing is worth 0.
 double line_worth(const LineReading& line);
 
 // The line after the free I LIKE IT spin that DONT HOLD ANY promises: the
 // odd reel of the first like pair (reels 2 and 3, then 1 and 3, then 1 and
 // 2) takes the pair's symbol and lamp. Unchanged when no like pair shows.
 LineReading completed_pair(const LineReading& line);
-
-// Two symbols are alike when their last three characters agree.
-bool alike(std::string_view a, std::string_view b);
 
 }  // namespace zorvane::sim
