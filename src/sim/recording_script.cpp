@@ -34,7 +34,7 @@ std::optional<QString> foreign(const Command& command) {
           return QStringLiteral("snapshot %1 names a file outside the recording")
               .arg(shown(c.file));
         } else if constexpr (std::is_same_v<C, RestoreCommand>) {
-          return QStringLiteral("a recording starts from one snapshot only");
+          return QStringLiteral("a second restore, where a recording starts from one snapshot");
         } else if constexpr (std::is_same_v<C, SetCommand>) {
           return QStringLiteral("set changes the machine as no player can");
         } else if constexpr (std::is_same_v<C, UntilCommand>) {

@@ -18,6 +18,11 @@ namespace zorvane::sim {
 // in seconds when the machine stands idle.
 inline constexpr qsizetype kMostRecordingBytes = 4 * 1024 * 1024;
 inline constexpr int64_t kMostRecordingSpanMs = int64_t{24} * 60 * 60 * 1000;
+// A game in play ticks some 33 times a second of the machine's time, an
+// idle machine 7 times: a day of play is under three million ticks. A
+// start snapshot may still set its timers far faster than the machine
+// ever does, so a replay also stops past this many ticks.
+inline constexpr int64_t kMostRecordingTicks = 8'000'000;
 
 // A line of a recording after its restore: a wait, an input, draws or an
 // answer, with its line number in the script.

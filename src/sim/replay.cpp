@@ -118,8 +118,12 @@ ReplayOutcome replay_recording(const QString& folder, const QString& program_dir
 
   int64_t count = 0;
   QString difference;
+  QString too_long;
   runner.listen_to_ticks([&](TimerId id) {
-    ++count;
+    if (++count > kMostRecordingTicks) {
+      too_long = QStringLiteral("the recording runs past %1 ticks").arg(kMostRecordingTicks);
+      return false;
+    }
     if (!tick_by_tick && !heard) return true;
     const QString replayed = tick_line(runner.machine(), id);
     if (heard) *heard << replayed;
@@ -145,6 +149,7 @@ ReplayOutcome replay_recording(const QString& folder, const QString& program_dir
   });
 
   const int code = runner.run(script.lines);
+  if (!too_long.isEmpty()) return {2, too_long};
   if (const std::optional<QString> fault = ticks.fault()) return {2, *fault};
   if (!difference.isEmpty()) return parted(difference);
   if (code != 0) return {code == 1 ? 1 : 2, runner.error()};

@@ -192,7 +192,7 @@ TEST_F(PlaybackTest, AFolderWithoutAPlayableRecordingIsRefused) {
       {"restore start.zsnap\nclick nowhere\n", "line 2: unknown control"},
       {"restore start.zsnap\nsnapshot ../taken.zsnap\n", "line 2: a recording holds no such line"},
       {"restore start.zsnap\nrestore start.zsnap\n",
-       "line 2: a recording starts from one snapshot"},
+       "line 2: a recording holds no such line: a second restore"},
       {"restore start.zsnap\nwait 2147483647\n", "line 2: the recording spans more than"},
       {nullptr, "a FIFO, not a regular file", "fifo"},
       {"restore start.zsnap\n", "payout_step is 30000", nullptr, true},
