@@ -1,20 +1,22 @@
 #include "sim/replay.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "core/machine_snapshot.h"
 #include "core/saved_file_reader.h"
+#include "core/storage.h"
+#include "sim/recording_script.h"
 #include "sim/script_runner.h"
+#include "trace/recorded_ticks.h"
 #include "trace/recorder.h"
 
 namespace zorvane::sim {
 
 namespace {
-
-constexpr std::string_view kRecordedFiles[] = {"game.dat", "hscore.dat"};
 
 QString in(const QDir& dir, std::string_view name) {
   return dir.filePath(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
@@ -31,22 +33,54 @@ ReplayOutcome parted(const QString& message) {
   return {1, message};
 }
 
-// The recorded files the replay wrote alike go into `same`.
-std::optional<QString> compare_files(const QDir& recorded, const QDir& replayed,
-                                     QStringList& same) {
-  for (const std::string_view name : kRecordedFiles) {
-    const QString expected_path = in(recorded, name);
-    if (!QFileInfo::exists(expected_path)) continue;
-    const StoredBytes expected = read_saved_file(expected_path);
-    const StoredBytes actual = read_saved_file(in(replayed, name));
-    const QString file = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
-    if (expected.status != StoredBytes::Status::present) {
-      return QStringLiteral("cannot read the recorded %1: %2").arg(file, expected.error);
+struct RecordedCopy {
+  QString file;
+  QByteArray bytes;
+};
+
+// The copies of the data folder's files the replay's files are checked
+// against: those the recording says it holds, each of which must be there,
+// or, when it does not say, those it holds.
+std::variant<std::vector<RecordedCopy>, QString> recorded_copies(const QDir& recorded,
+                                                                 const RecordingScript& script) {
+  std::vector<RecordedCopy> copies;
+  for (const SavedFile saved : {SavedFile::game, SavedFile::high_scores}) {
+    const QString file = saved_file_name(saved);
+    if (script.copies && !script.copies->contains(file)) continue;
+    StoredBytes read = read_saved_file(recorded.filePath(file));
+    if (read.status == StoredBytes::Status::missing) {
+      if (!script.copies) continue;
+      return QStringLiteral("the recording says it holds a copy of %1, but %2 has none")
+          .arg(file, recorded.path());
+    }
+    if (read.status != StoredBytes::Status::present) {
+      return QStringLiteral("cannot read the recorded %1: %2").arg(file, read.error);
+    }
+    copies.push_back({file, std::move(read.bytes)});
+  }
+  return copies;
+}
+
+// The recorded files the replay wrote alike go into `same`. When the
+// recording says which copies it holds, a file it holds none of is one the
+// recorded game never left, and the replay must not leave it either.
+std::optional<QString> compare_files(const QDir& replayed, const std::vector<RecordedCopy>& copies,
+                                     bool copies_named, QStringList& same) {
+  for (const SavedFile saved : {SavedFile::game, SavedFile::high_scores}) {
+    const QString file = saved_file_name(saved);
+    const StoredBytes actual = read_saved_file(replayed.filePath(file));
+    const auto copy = std::find_if(copies.begin(), copies.end(),
+                                   [&](const RecordedCopy& c) { return c.file == file; });
+    if (copy == copies.end()) {
+      if (copies_named && actual.status != StoredBytes::Status::missing) {
+        return QStringLiteral("the replay left a %1, which the recorded game did not").arg(file);
+      }
+      continue;
     }
     if (actual.status != StoredBytes::Status::present) {
       return QStringLiteral("the replay left no %1").arg(file);
     }
-    if (actual.bytes != expected.bytes) {
+    if (actual.bytes != copy->bytes) {
       return QStringLiteral("the replay wrote another %1 than the recording").arg(file);
     }
     same << file;
@@ -59,19 +93,17 @@ std::optional<QString> compare_files(const QDir& recorded, const QDir& replayed,
 ReplayOutcome replay_recording(const QString& folder, const QString& program_dir,
                                QStringList* heard) {
   const QDir dir(folder);
-  QFile script(in(dir, kRecordingScript));
-  if (!script.open(QIODevice::ReadOnly | QIODevice::Text)) {
-    return {2, QStringLiteral("%1 holds no recording: %2").arg(folder, script.errorString())};
-  }
-  const QStringList lines = QString::fromUtf8(script.readAll()).split(QLatin1Char('\n'));
+  std::variant<RecordingScript, QString> read = read_recording_script(folder);
+  if (const auto* reason = std::get_if<QString>(&read)) return {2, *reason};
+  const RecordingScript& script = std::get<RecordingScript>(read);
+  std::variant<std::vector<RecordedCopy>, QString> copies = recorded_copies(dir, script);
+  if (const auto* reason = std::get_if<QString>(&copies)) return {2, *reason};
   std::variant<MachineImage, QString> end = read_snapshot_file(in(dir, kEndSnapshot));
   if (const auto* reason = std::get_if<QString>(&end)) return {2, *reason};
   // A recording without its ticks is checked at its end only.
-  QFile ticks(in(dir, kRecordedTicks));
-  const bool tick_by_tick = ticks.exists();
-  if (tick_by_tick && !ticks.open(QIODevice::ReadOnly | QIODevice::Text)) {
-    return {2, QStringLiteral("cannot read %1: %2").arg(ticks.fileName(), ticks.errorString())};
-  }
+  RecordedTicks ticks(in(dir, kRecordedTicks));
+  if (const std::optional<QString> fault = ticks.fault()) return {2, *fault};
+  const bool tick_by_tick = ticks.present();
   QTemporaryDir data;
   if (!data.isValid()) {
     return {2,
@@ -86,23 +118,28 @@ ReplayOutcome replay_recording(const QString& folder, const QString& program_dir
 
   int64_t count = 0;
   QString difference;
+  QString too_long;
   runner.listen_to_ticks([&](TimerId id) {
-    ++count;
+    if (++count > kMostRecordingTicks) {
+      too_long = QStringLiteral("the recording runs past %1 ticks").arg(kMostRecordingTicks);
+      return false;
+    }
     if (!tick_by_tick && !heard) return true;
     const QString replayed = tick_line(runner.machine(), id);
     if (heard) *heard << replayed;
     if (!tick_by_tick) return true;
-    const QString recorded = QString::fromUtf8(ticks.readLine()).trimmed();
-    if (recorded == replayed) return true;
-    if (recorded.isEmpty()) {
+    const std::optional<QString> recorded = ticks.next();
+    if (!recorded) return false;
+    if (*recorded == replayed) return true;
+    if (recorded->isEmpty()) {
       difference = QStringLiteral("tick %1 (%2) is past the end of the recording")
                        .arg(count)
                        .arg(described(replayed));
-    } else if (recorded.section(QLatin1Char(' '), 0, 1) !=
+    } else if (recorded->section(QLatin1Char(' '), 0, 1) !=
                replayed.section(QLatin1Char(' '), 0, 1)) {
       difference = QStringLiteral("tick %1 differs: the recording has %2, the replay %3")
                        .arg(count)
-                       .arg(described(recorded), described(replayed));
+                       .arg(described(*recorded), described(replayed));
     } else {
       difference = QStringLiteral("tick %1 (%2) differs: the machine is not as recorded after it")
                        .arg(count)
@@ -111,15 +148,18 @@ ReplayOutcome replay_recording(const QString& folder, const QString& program_dir
     return false;
   });
 
-  const int code = runner.run(lines);
+  const int code = runner.run(script.lines);
+  if (!too_long.isEmpty()) return {2, too_long};
+  if (const std::optional<QString> fault = ticks.fault()) return {2, *fault};
   if (!difference.isEmpty()) return parted(difference);
   if (code != 0) return {code == 1 ? 1 : 2, runner.error()};
 
-  const QString left = tick_by_tick ? QString::fromUtf8(ticks.readLine()).trimmed() : QString();
-  if (!left.isEmpty()) {
+  const std::optional<QString> left = tick_by_tick ? ticks.next() : QString();
+  if (!left) return {2, *ticks.fault()};
+  if (!left->isEmpty()) {
     return parted(QStringLiteral("the replay ended after tick %1; the recording goes on with %2")
                       .arg(count)
-                      .arg(described(left)));
+                      .arg(described(*left)));
   }
   const QByteArray expected = snapshot_text(std::get<MachineImage>(end));
   const QByteArray actual = snapshot_text(capture(runner.machine()));
@@ -130,7 +170,9 @@ ReplayOutcome replay_recording(const QString& folder, const QString& program_dir
                       .arg(snapshot_differences(expected, actual).join(QStringLiteral(", "))));
   }
   QStringList same;
-  if (const std::optional<QString> files = compare_files(dir, QDir(data.path()), same)) {
+  if (const std::optional<QString> files =
+          compare_files(QDir(data.path()), std::get<std::vector<RecordedCopy>>(copies),
+                        script.copies.has_value(), same)) {
     return parted(*files);
   }
   const QString checked = tick_by_tick ? QStringLiteral("each the same as recorded")

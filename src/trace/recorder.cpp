@@ -70,6 +70,7 @@ Recorder::Recorder(const Machine& m, QStringList header, bool draws_recorded)
 Recorder::Recorder(MachineImage start, QStringList header, bool draws_recorded)
     : start_(std::move(start)),
       draws_recorded_(draws_recorded),
+      header_lines_(header.size()),
       last_input_ms_(start_.timers.now()) {
   if (draws_recorded_) start_.random = {};
   for (const QString& line : header) script_ << QStringLiteral("# ") + line;
@@ -135,6 +136,7 @@ std::optional<QString> Recorder::finish(MachineImage end, const QString& folder,
                                  (ticks_.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8())) {
     return failed;
   }
+  QStringList copies;
   for (const QString& path : kept_files) {
     const QString target = dir.filePath(QFileInfo(path).fileName());
     const StoredBytes stored = read_saved_file(path);
@@ -147,9 +149,16 @@ std::optional<QString> Recorder::finish(MachineImage end, const QString& folder,
       return QStringLiteral("cannot read %1: %2").arg(path, stored.error);
     }
     if (auto failed = replace_whole_file(target, stored.bytes)) return failed;
+    copies << QFileInfo(path).fileName();
+  }
+  QStringList script = script_;
+  if (!kept_files.isEmpty()) {
+    script.insert(header_lines_,
+                  word(kCopiesHeader) + QLatin1Char(' ') +
+                      (copies.isEmpty() ? word(kNoCopies) : copies.join(QLatin1Char(' '))));
   }
   // The script last, so a folder with a script is a whole recording.
-  return write(kRecordingScript, (script_.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+  return write(kRecordingScript, (script.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
 }
 
 }  // namespace zorvane::sim

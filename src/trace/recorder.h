@@ -24,6 +24,13 @@ inline constexpr std::string_view kStartSnapshot = "start.zsnap";
 inline constexpr std::string_view kEndSnapshot = "end.zsnap";
 inline constexpr std::string_view kRecordedTicks = "ticks.txt";
 
+// The header line of a recording made with the data folder's files kept,
+// naming the copies it holds: "# copies: game.dat hscore.dat", or
+// "# copies: none" when the machine left neither file. A replay must write
+// the files named, alike, and no other.
+inline constexpr std::string_view kCopiesHeader = "# copies:";
+inline constexpr std::string_view kNoCopies = "none";
+
 // The script lines of the player's inputs, as `zorvane-sim script` reads
 // them.
 QString click_line(Control c);
@@ -69,9 +76,9 @@ class Recorder {
   // Writes the recording into `folder` (made if missing): the script, the
   // start and end snapshots, the ticks (when any were heard), and copies of
   // the files named in `kept_files` (the data folder's game.dat and
-  // hscore.dat as the machine left them). It removes nothing: a ticks file
-  // or copy it does not write but finds in the folder is told as the reason
-  // and left as it is. The reason, when something could not be written.
+  // hscore.dat as the machine left them), named in the script's header. It removes nothing: a ticks
+  // file or copy it does not write but finds in the folder is told as the reason and left as it is.
+  // The reason, when something could not be written.
   std::optional<QString> finish(const Machine& m, const QString& folder,
                                 const QStringList& kept_files = {});
   // The same, ending on an image of the machine taken between two ticks.
@@ -83,6 +90,8 @@ class Recorder {
 
   MachineImage start_;
   bool draws_recorded_;
+  // Where the header ends and the restore of the start stands.
+  qsizetype header_lines_;
   int64_t last_input_ms_;
   QStringList script_;
   QStringList ticks_;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/machine_snapshot.h"
-#include "sim/script_parser.h"
+#include "sim/recording_script.h"
 
 namespace zorvane::ui {
 
@@ -25,10 +25,11 @@ struct RecordingTimeline {
   int64_t end_ms = 0;
 };
 
-// Reads the recording in `folder`: its script restores the start snapshot
-// (a file beside it) first; every `wait` moves the time on, and every other
-// line happens at the time reached. Only what a recording holds is taken;
-// the reason, "line N: ...", for anything else.
+// Reads the recording in `folder` as the replay reads it
+// (sim::read_recording_script): its script restores the start snapshot
+// beside it first; every `wait` moves the time on, and every other line
+// happens at the time reached. The reason, "FILE, line N: ...", for a
+// folder that holds no such recording.
 std::variant<RecordingTimeline, QString> read_recording_timeline(const QString& folder);
 
 }  // namespace zorvane::ui

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QDir>
@@ -177,27 +178,41 @@ TEST_F(PlaybackTest, AFolderWithoutAPlayableRecordingIsRefused) {
   struct Case {
     const char* script;  // nullptr: no script at all
     const char* reason;
+    // What stands in the script's place, when not a file.
+    const char* fifo = nullptr;
+    // A recording passed on may hold a machine no rule can run from.
+    bool unsafe_start = false;
   };
   const Case cases[] = {
       {nullptr, "holds no recording"},
       {"click start\n", "starts by restoring"},
-      {"restore missing.zsnap\n", "missing.zsnap"},
+      {"restore missing.zsnap\n", "restores its own start.zsnap, not 'missing.zsnap'"},
       {"# nothing but a comment\n", "restores no snapshot"},
       {"restore start.zsnap\nuntil enabled start\n", "line 2: a recording holds no such line"},
       {"restore start.zsnap\nclick nowhere\n", "line 2: unknown control"},
-      // A recording passed on may hold a machine no rule can run from.
-      {"restore unsafe.zsnap\n", "payout_step is 30000"},
+      {"restore start.zsnap\nsnapshot ../taken.zsnap\n", "line 2: a recording holds no such line"},
+      {"restore start.zsnap\nrestore start.zsnap\n",
+       "line 2: a recording holds no such line: a second restore"},
+      {"restore start.zsnap\nwait 2147483647\n", "line 2: the recording spans more than"},
+      {nullptr, "a FIFO, not a regular file", "fifo"},
+      {"restore start.zsnap\n", "payout_step is 30000", nullptr, true},
   };
-  ASSERT_TRUE(write_snapshot_file(in_recording(sim::kStartSnapshot), capture(m())) == std::nullopt);
   MachineImage unsafe = capture(m());
   unsafe.state.payout_step = 30000;
-  ASSERT_TRUE(write_snapshot_file(in_recording("unsafe.zsnap"), unsafe) == std::nullopt);
   for (const Case& c : cases) {
+    ASSERT_TRUE(write_snapshot_file(in_recording(sim::kStartSnapshot),
+                                    c.unsafe_start ? unsafe : capture(m())) == std::nullopt);
     QFile::remove(in_recording(sim::kRecordingScript));
     if (c.script) {
       QFile script(in_recording(sim::kRecordingScript));
       ASSERT_TRUE(script.open(QIODevice::WriteOnly));
       script.write(c.script);
+    }
+    // Nothing writes into the FIFO: a reader that waited on it would wait
+    // for ever.
+    if (c.fifo) {
+      ASSERT_EQ(::mkfifo(QFile::encodeName(in_recording(sim::kRecordingScript)).constData(), 0600),
+                0);
     }
     PlaybackRandom chance_of_viewer;
     MachineWindow refused(MachineConfig{program.path()}, chance_of_viewer);
@@ -205,6 +220,7 @@ TEST_F(PlaybackTest, AFolderWithoutAPlayableRecordingIsRefused) {
     ASSERT_TRUE(reason.has_value()) << c.reason;
     EXPECT_TRUE(reason->contains(QLatin1String(c.reason))) << reason->toStdString();
     EXPECT_FALSE(refused.isVisible());
+    EXPECT_FALSE(QFile::exists(QDir(recording.path()).filePath(QStringLiteral("../taken.zsnap"))));
   }
 }
 

@@ -2,13 +2,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <functional>
 
 #include "machine/save_and_exit.h"
 #include "played_machine.h"
+#include "sim/recording_script.h"
 #include "sim/replay.h"
 #include "sim/script_parser.h"
+#include "trace/recorded_ticks.h"
 
 namespace zorvane::sim {
 namespace {
@@ -25,6 +28,12 @@ void replace_file(const QString& path, const QByteArray& bytes) {
   QFile f(path);
   ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
   ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+// The script with a line put right after the restore of its start, where it
+// would run before any input of the game.
+QByteArray after_start(QByteArray script, const QByteArray& line) {
+  return script.replace("\nrestore start.zsnap\n", "\nrestore start.zsnap\n" + line + "\n");
 }
 
 // A game recorded as the window records one: every draw, every input and
@@ -68,7 +77,8 @@ TEST_F(RecordedGame, ReplaysTickForTickToTheSameEndAndFiles) {
   EXPECT_EQ(outcome.code, 0) << outcome.message.toStdString();
   EXPECT_TRUE(outcome.message.contains(QLatin1String("went as recorded")));
   const QString script = QString::fromUtf8(contents(file("recording.zvs")));
-  EXPECT_TRUE(script.startsWith(QLatin1String("# a test game\nrestore start.zsnap\n")));
+  EXPECT_TRUE(script.startsWith(
+      QLatin1String("# a test game\n# copies: game.dat hscore.dat\nrestore start.zsnap\n")));
   EXPECT_TRUE(script.contains(QLatin1String("\ndraws ")));
   EXPECT_TRUE(script.endsWith(QLatin1String("\nclose\n")));
 }
@@ -117,6 +127,225 @@ TEST_F(RecordedGame, AChangedRecordingNamesWhereTheReplayParts) {
     replace_file(path, before);
   }
   EXPECT_EQ(replay().code, 0);
+}
+
+// A recording passed on may hold any line a script may: the replay runs
+// none that names another file or changes the machine as no player can, and
+// says so before the first tick.
+TEST_F(RecordedGame, LinesNoRecordingHoldsAreRefusedBeforeTheFirstTick) {
+  QTemporaryDir victim;
+  ASSERT_TRUE(victim.isValid());
+  const QString victim_file = QDir(victim.path()).filePath(QStringLiteral("game.dat"));
+  replace_file(victim_file, "the player's own");
+  const QString beside = QStringLiteral("../%1/game.dat").arg(QFileInfo(victim.path()).fileName());
+  ASSERT_TRUE(QFile::copy(file("start.zsnap"),
+                          QDir(victim.path()).filePath(QStringLiteral("other.zsnap"))));
+  struct Case {
+    QString line;
+    const char* says;
+  };
+  const Case cases[] = {
+      {QStringLiteral("snapshot ") + beside, "names a file outside the recording"},
+      {QStringLiteral("snapshot ") + victim_file, "names a file outside the recording"},
+      {QStringLiteral("snapshot end.zsnap"), "names a file outside the recording"},
+      {QStringLiteral("restore ../%1/other.zsnap").arg(QFileInfo(victim.path()).fileName()),
+       "a second restore"},
+      {QStringLiteral("restore start.zsnap"), "a second restore"},
+      {QStringLiteral("set credits 500"), "set changes the machine"},
+      {QStringLiteral("until enabled start"), "until waits"},
+      {QStringLiteral("dump"), "dump writes the machine out"},
+  };
+  const QString path = file("recording.zvs");
+  const QByteArray before = contents(path);
+  const QByteArray end = contents(file("end.zsnap"));
+  for (const Case& c : cases) {
+    replace_file(path, after_start(before, c.line.toUtf8()));
+    const ReplayOutcome outcome = replay();
+    EXPECT_EQ(outcome.code, 2) << c.line.toStdString() << ": " << outcome.message.toStdString();
+    EXPECT_TRUE(outcome.message.contains(QLatin1String(c.says)))
+        << c.line.toStdString() << ": " << outcome.message.toStdString();
+    EXPECT_TRUE(outcome.message.contains(QLatin1String("recording.zvs, line 4:")))
+        << outcome.message.toStdString();
+    EXPECT_EQ(contents(victim_file), "the player's own") << c.line.toStdString();
+    EXPECT_EQ(contents(file("end.zsnap")), end) << c.line.toStdString();
+  }
+  replace_file(path, before);
+  EXPECT_EQ(replay().code, 0);
+}
+
+// A recording starts from its own start snapshot and from nothing else.
+TEST_F(RecordedGame, ARecordingRestoresItsOwnStartOnly) {
+  const QString path = file("recording.zvs");
+  const QByteArray before = contents(path);
+  ASSERT_TRUE(QFile::copy(file("start.zsnap"), file("other.zsnap")));
+  struct Case {
+    QByteArray from;
+    QByteArray to;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"restore start.zsnap", "restore other.zsnap", "restores its own start.zsnap, not 'other"},
+      {"restore start.zsnap", "restore ./start.zsnap", "restores its own start.zsnap"},
+      {"restore start.zsnap", "# no start", "starts by restoring its snapshot"},
+      {"restore start.zsnap", "key 32\nrestore start.zsnap", "starts by restoring"},
+  };
+  for (const Case& c : cases) {
+    replace_file(path, QByteArray(before).replace(c.from, c.to));
+    const ReplayOutcome outcome = replay();
+    EXPECT_EQ(outcome.code, 2) << c.to.data() << ": " << outcome.message.toStdString();
+    EXPECT_TRUE(outcome.message.contains(QLatin1String(c.says)))
+        << c.to.data() << ": " << outcome.message.toStdString();
+  }
+}
+
+// Neither the script nor the ticks can make the replay take memory or time
+// without bound: what is past the limits is refused with the reason.
+TEST_F(RecordedGame, FilesAndWaitsPastTheLimitsAreRefused) {
+  struct Case {
+    const char* name;
+    const char* file;
+    std::function<void(const QString& path, const QByteArray& before)> change;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"a script past its size", "recording.zvs",
+       [](const QString& path, const QByteArray& before) {
+         replace_file(path, before + "#" + QByteArray(kMostRecordingBytes - before.size(), ' '));
+       },
+       "is longer than 4194304 bytes"},
+      {"the script a device", "recording.zvs",
+       [](const QString& path, const QByteArray&) {
+         ASSERT_TRUE(QFile::remove(path));
+         ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path));
+       },
+       "a device, not a regular file"},
+      {"one long wait", "recording.zvs",
+       [](const QString& path, const QByteArray& before) {
+         replace_file(path, after_start(before, "wait 2147483647"));
+       },
+       "spans more than 24 hours"},
+      {"waits that add up", "recording.zvs",
+       [](const QString& path, const QByteArray& before) {
+         replace_file(path, after_start(before, "wait 43200000\nkey 32\nwait 43200000"));
+       },
+       "spans more than 24 hours"},
+      {"the ticks past their size", "ticks.txt",
+       [](const QString& path, const QByteArray&) {
+         QFile f(path);
+         ASSERT_TRUE(f.resize(kMostTicksBytes + 1));
+       },
+       "is longer than 268435456 bytes"},
+      {"a tick line past its length", "ticks.txt",
+       [](const QString& path, const QByteArray& before) {
+         replace_file(path, before.left(before.indexOf('\n') + 1) + QByteArray(5000, '7') +
+                                before.mid(before.indexOf('\n')));
+       },
+       "line 2 is longer than 1024 bytes"},
+      {"the ticks a device", "ticks.txt",
+       [](const QString& path, const QByteArray&) {
+         ASSERT_TRUE(QFile::remove(path));
+         ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path));
+       },
+       "a device, not a regular file"},
+  };
+  for (const Case& c : cases) {
+    const QString path = file(c.file);
+    const QByteArray before = contents(path);
+    c.change(path, before);
+    const ReplayOutcome outcome = replay();
+    EXPECT_EQ(outcome.code, 2) << c.name << ": " << outcome.message.toStdString();
+    EXPECT_TRUE(outcome.message.contains(QLatin1String(c.says)))
+        << c.name << ": " << outcome.message.toStdString();
+    QFile::remove(path);
+    replace_file(path, before);
+  }
+  EXPECT_EQ(replay().code, 0);
+}
+
+// A day of the machine's time is within the bound, to the millisecond.
+TEST_F(RecordedGame, WaitsUpToTheBoundAreTaken) {
+  const QString path = file("recording.zvs");
+  const std::variant<RecordingScript, QString> recorded = read_recording_script(dir());
+  ASSERT_TRUE(std::holds_alternative<RecordingScript>(recorded));
+  const int64_t left = kMostRecordingSpanMs - std::get<RecordingScript>(recorded).span_ms;
+  replace_file(path, after_start(contents(path), QStringLiteral("wait %1").arg(left).toUtf8()));
+  const std::variant<RecordingScript, QString> read = read_recording_script(dir());
+  ASSERT_TRUE(std::holds_alternative<RecordingScript>(read))
+      << std::get<QString>(read).toStdString();
+  EXPECT_EQ(std::get<RecordingScript>(read).span_ms, kMostRecordingSpanMs);
+}
+
+// The copies a recording says it holds are the ones its replay must
+// write, and no others.
+TEST_F(RecordedGame, TheReplayWritesTheCopiesTheRecordingHoldsAndNoOthers) {
+  const QString path = file("recording.zvs");
+  const QByteArray script = contents(path);
+  const QByteArray game = contents(file("game.dat"));
+  const QByteArray scores = contents(file("hscore.dat"));
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+    int code;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"a copy gone", [&] { ASSERT_TRUE(QFile::remove(file("game.dat"))); }, 2,
+       "says it holds a copy of game.dat"},
+      {"a copy it does not have",
+       [&] {
+         ASSERT_TRUE(QFile::remove(file("hscore.dat")));
+         replace_file(path, QByteArray(script).replace("# copies: game.dat hscore.dat",
+                                                       "# copies: game.dat"));
+       },
+       1, "the replay left a hscore.dat, which the recorded game did not"},
+      {"no copies at all",
+       [&] {
+         ASSERT_TRUE(QFile::remove(file("hscore.dat")));
+         ASSERT_TRUE(QFile::remove(file("game.dat")));
+         replace_file(
+             path, QByteArray(script).replace("# copies: game.dat hscore.dat", "# copies: none"));
+       },
+       1, "the replay left a game.dat, which the recorded game did not"},
+      {"a file of another name",
+       [&] {
+         replace_file(path, QByteArray(script).replace("# copies: game.dat hscore.dat",
+                                                       "# copies: game.dat ../x"));
+       },
+       2, "copies of game.dat and hscore.dat only, not '../x'"},
+      {"a second copies line",
+       [&] {
+         replace_file(path, QByteArray(script).replace("# copies: game.dat hscore.dat",
+                                                       "# copies: game.dat\n# copies: none"));
+       },
+       2, "line 3: a recording names its copies once"},
+      {"a copies line after the start", [&] { replace_file(path, script + "# copies: none\n"); }, 2,
+       "a recording names its copies once, before its restore"},
+  };
+  for (const Case& c : cases) {
+    c.change();
+    const ReplayOutcome outcome = replay();
+    EXPECT_EQ(outcome.code, c.code) << c.name << ": " << outcome.message.toStdString();
+    EXPECT_TRUE(outcome.message.contains(QLatin1String(c.says)))
+        << c.name << ": " << outcome.message.toStdString();
+    replace_file(path, script);
+    replace_file(file("game.dat"), game);
+    replace_file(file("hscore.dat"), scores);
+  }
+  EXPECT_EQ(replay().code, 0);
+}
+
+// A recording made before the recorder named its copies says nothing of
+// them: the replay checks the copies it holds, as it always has.
+TEST_F(RecordedGame, ARecordingThatNamesNoCopiesIsCheckedByThoseItHolds) {
+  const QString path = file("recording.zvs");
+  replace_file(path, contents(path).replace("# copies: game.dat hscore.dat\n", ""));
+  ReplayOutcome outcome = replay();
+  EXPECT_EQ(outcome.code, 0) << outcome.message.toStdString();
+  EXPECT_TRUE(outcome.message.contains(QLatin1String("game.dat and hscore.dat the same")));
+  replace_file(file("hscore.dat"), "another table");
+  outcome = replay();
+  EXPECT_EQ(outcome.code, 1) << outcome.message.toStdString();
+  EXPECT_TRUE(outcome.message.contains(QLatin1String("another hscore.dat")));
 }
 
 // The recorder writes each input as a line the script reader reads back as

@@ -1,0 +1,138 @@
+#include "sim/recording_script.h"
+
+#include <QDir>
+#include <type_traits>
+
+#include "core/saved_file_reader.h"
+#include "core/storage.h"
+#include "trace/recorder.h"
+
+namespace zorvane::sim {
+
+namespace {
+
+QString text(std::string_view s) {
+  return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// A file name as a reason shows it: a long one cut short.
+QString shown(const QString& name) {
+  constexpr qsizetype kMostShown = 40;
+  if (name.size() <= kMostShown) return QLatin1Char('\'') + name + QLatin1Char('\'');
+  return QStringLiteral("'%1...'").arg(name.left(kMostShown));
+}
+
+// Why a recording cannot hold a line after its restore; nothing for one it
+// may hold. A recording only gives the machine what a player gave it and
+// the draws and answers it took: it names no other file, and neither sets
+// the machine nor waits on it.
+std::optional<QString> foreign(const Command& command) {
+  return std::visit(
+      [](const auto& c) -> std::optional<QString> {
+        using C = std::decay_t<decltype(c)>;
+        if constexpr (std::is_same_v<C, SnapshotCommand>) {
+          return QStringLiteral("snapshot %1 names a file outside the recording")
+              .arg(shown(c.file));
+        } else if constexpr (std::is_same_v<C, RestoreCommand>) {
+          return QStringLiteral("a second restore, where a recording starts from one snapshot");
+        } else if constexpr (std::is_same_v<C, SetCommand>) {
+          return QStringLiteral("set changes the machine as no player can");
+        } else if constexpr (std::is_same_v<C, UntilCommand>) {
+          return QStringLiteral("until waits for what a recording does not know");
+        } else if constexpr (std::is_same_v<C, DumpCommand>) {
+          return QStringLiteral("dump writes the machine out");
+        } else {
+          return std::nullopt;
+        }
+      },
+      command);
+}
+
+// The copies a header line names, or why it names them wrongly.
+std::variant<QStringList, QString> copies_named(const QString& line) {
+  const QStringList words =
+      line.mid(kCopiesHeader.size()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  if (words == QStringList{text(kNoCopies)}) return QStringList{};
+  if (words.isEmpty()) return QStringLiteral("the copies line names no file");
+  QStringList copies;
+  for (const QString& word : words) {
+    const bool saved_file =
+        word == saved_file_name(SavedFile::game) || word == saved_file_name(SavedFile::high_scores);
+    if (!saved_file) {
+      return QStringLiteral("a recording holds copies of game.dat and hscore.dat only, not %1")
+          .arg(shown(word));
+    }
+    if (copies.contains(word)) return QStringLiteral("the copies line names %1 twice").arg(word);
+    copies << word;
+  }
+  return copies;
+}
+
+}  // namespace
+
+std::variant<RecordingScript, QString> read_recording_script(const QString& folder) {
+  const QDir dir(folder);
+  const QString path = dir.filePath(text(kRecordingScript));
+  const StoredBytes read = read_bounded_file(path, kMostRecordingBytes);
+  if (read.status == StoredBytes::Status::missing) {
+    return QStringLiteral("%1 holds no recording: there is no %2")
+        .arg(folder, text(kRecordingScript));
+  }
+  if (read.status != StoredBytes::Status::present) {
+    return QStringLiteral("cannot read %1: %2").arg(path, read.error);
+  }
+  if (read.bytes.size() > kMostRecordingBytes) {
+    return QStringLiteral("%1 is longer than %2 bytes").arg(path).arg(kMostRecordingBytes);
+  }
+
+  RecordingScript script;
+  script.lines = QString::fromUtf8(read.bytes).split(QLatin1Char('\n'));
+  bool restored = false;
+  for (qsizetype i = 0; i < script.lines.size(); ++i) {
+    const QString& line = script.lines.at(i);
+    const QString where = QStringLiteral("%1, line %2: ").arg(path).arg(i + 1);
+    if (line.trimmed().startsWith(text(kCopiesHeader))) {
+      if (restored || script.copies) {
+        return where + QStringLiteral("a recording names its copies once, before its restore");
+      }
+      std::variant<QStringList, QString> copies = copies_named(line.trimmed());
+      if (const auto* reason = std::get_if<QString>(&copies)) return where + *reason;
+      script.copies = std::get<QStringList>(std::move(copies));
+      continue;
+    }
+    std::optional<Command> command;
+    try {
+      command = parse_line(line);
+    } catch (const ScriptError& e) {
+      return where + QString::fromStdString(e.what());
+    }
+    if (!command) continue;
+    if (!restored) {
+      const auto* restore = std::get_if<RestoreCommand>(&*command);
+      if (!restore) return where + QStringLiteral("a recording starts by restoring its snapshot");
+      if (restore->file != text(kStartSnapshot)) {
+        return where + QStringLiteral("a recording restores its own %1, not %2")
+                           .arg(text(kStartSnapshot), shown(restore->file));
+      }
+      script.start = dir.filePath(text(kStartSnapshot));
+      restored = true;
+      continue;
+    }
+    if (const std::optional<QString> reason = foreign(*command)) {
+      return where + QStringLiteral("a recording holds no such line: %1").arg(*reason);
+    }
+    if (const auto* wait = std::get_if<WaitCommand>(&*command)) {
+      script.span_ms += wait->ms;
+      if (script.span_ms > kMostRecordingSpanMs) {
+        return where +
+               QStringLiteral("the recording spans more than %1 hours of the machine's time")
+                   .arg(kMostRecordingSpanMs / (60 * 60 * 1000));
+      }
+    }
+    script.steps.push_back({i + 1, std::move(*command)});
+  }
+  if (!restored) return QStringLiteral("%1 restores no snapshot").arg(path);
+  return script;
+}
+
+}  // namespace zorvane::sim
