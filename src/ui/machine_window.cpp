@@ -229,7 +229,8 @@ bool MachineWindow::eventFilter(QObject* watched, QEvent* event) {
   const QWidget* first = focusWidget() ? focusWidget() : this;
   if (widget != first) return false;
   // Held keys repeat, as a held button on the cabinet does.
-  if (const std::optional<int> code = key_code(*static_cast<const QKeyEvent*>(event))) {
+  if (const std::optional<int> code =
+          key_code(*static_cast<const QKeyEvent*>(event), scan_codes_)) {
     clock_.input([this, c = *code] { Form_KeyDown(machine_, c); }, sim::key_line(*code));
   }
   return false;

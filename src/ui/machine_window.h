@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QGuiApplication>
 #include <QMainWindow>
 #include <QUrl>
 #include <deque>
@@ -12,6 +13,7 @@
 #include "core/open_data_folder.h"
 #include "core/saved_files.h"
 #include "sim/script_parser.h"
+#include "ui/key_codes.h"
 #include "ui/machine_menus.h"
 #include "ui/side_window_set.h"
 #include "ui/sound_player.h"
@@ -160,6 +162,8 @@ class MachineWindow : public QMainWindow, private WindowHost {
   std::unique_ptr<SystemRegistry> registry_;
   std::unique_ptr<ProgramStarter> starter_;
   std::function<void(const QUrl&)> open_help_;
+  // Whether a key event's scan code tells the key's place on the keyboard.
+  const ScanCodes scan_codes_ = scan_codes_of_platform(QGuiApplication::platformName());
   std::function<void()> end_;
   bool splash_shown_ = false;
   bool loaded_ = false;
