@@ -93,10 +93,16 @@ void hold_lamps(Machine& m, int step) {
 void butflash_Timer(Machine& m) {
   MachineState& s = m.state;
   const int step = s.flash_step;
-  start_lamp(m, step);
+  // Once the player has left with a high score, the machine stays in view
+  // only to be looked at while the name is taken: the buttons it closed to
+  // play keep the dark faces it gave them, whatever was on offer before.
+  const bool left = s.exit_pending == 1;
+  if (!left) start_lamp(m, step);
   stop_lamp(m, step);
-  cancel_lamp(m, step);
-  hold_lamps(m, step);
+  if (!left) {
+    cancel_lamp(m, step);
+    hold_lamps(m, step);
+  }
   ++s.flash_step;
   if (s.flash_step == 7) s.flash_step = 1;
 }

@@ -50,7 +50,8 @@ HighscoreForm::HighscoreForm(Machine& machine, WallClockDriver& clock, QWidget* 
   for (QPushButton* b : {reset_, exit_, back_}) {
     b->setFont(arial_black(10));
     b->setStyleSheet(cabinet_button_style());
-    b->setAutoDefault(false);
+    // Return and Enter press the button with the focus, as Space does.
+    b->setAutoDefault(true);
   }
   connect(reset_, &QPushButton::clicked, this,
           [this] { press_side_button(clock_, machine_, SideWindow::Highscore, "Command1"); });

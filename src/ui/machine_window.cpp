@@ -26,6 +26,7 @@
 #include "ui/layout.h"
 #include "ui/machine_view.h"
 #include "ui/playback_status.h"
+#include "ui/side_window_style.h"
 #include "ui/splash_window.h"
 #include "ui/statistics_form.h"
 #include "ui/system_tools.h"
@@ -45,7 +46,7 @@ MachineWindow::MachineWindow(MachineConfig config, RandomSource& random, sim::Tr
       clock_(machine_, std::move(clock)),
       view_(new MachineView(machine_, this)),
       sources_{{}, {}, machine_.config.program_dir, {}},
-      open_help_([](const QUrl& page) { QDesktopServices::openUrl(page); }),
+      open_help_([](const QUrl& page) { return QDesktopServices::openUrl(page); }),
       end_([] { QCoreApplication::exit(0); }),
       side_windows_([this](SideWindow w) { return make_side_form(w); }, this) {
   setObjectName(QStringLiteral("main"));
@@ -229,7 +230,8 @@ bool MachineWindow::eventFilter(QObject* watched, QEvent* event) {
   const QWidget* first = focusWidget() ? focusWidget() : this;
   if (widget != first) return false;
   // Held keys repeat, as a held button on the cabinet does.
-  if (const std::optional<int> code = key_code(*static_cast<const QKeyEvent*>(event))) {
+  if (const std::optional<int> code =
+          key_code(*static_cast<const QKeyEvent*>(event), scan_codes_)) {
     clock_.input([this, c = *code] { Form_KeyDown(machine_, c); }, sim::key_line(*code));
   }
   return false;
@@ -280,14 +282,23 @@ void MachineWindow::hide_machine_window() {
   if (!playing_back()) hide();
 }
 
-// The result is not looked at: without a browser there is nothing to say.
-// A playback only tells of it: the viewer did not ask for the page.
+// Without a browser to take the page (no launcher on the desktop), the page
+// is read in a window of the program. A playback only tells of it: the
+// viewer did not ask for the page.
 void MachineWindow::open_help() {
   if (playing_back()) {
     playback_status_->note(QStringLiteral("The player opened the help page."));
     return;
   }
-  open_help_(QUrl::fromLocalFile(help_page_path(machine_.config.program_dir)));
+  const QUrl page = QUrl::fromLocalFile(help_page_path(machine_.config.program_dir));
+  if (open_help_(page)) return;
+  if (!help_window_) {
+    help_window_ = std::make_unique<HelpWindow>(page, this);
+    place_over(*help_window_, this);
+  }
+  help_window_->show();
+  help_window_->raise();
+  help_window_->activateWindow();
 }
 
 void MachineWindow::end_program() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QGuiApplication>
 #include <QMainWindow>
 #include <QUrl>
 #include <deque>
@@ -12,6 +13,8 @@
 #include "core/open_data_folder.h"
 #include "core/saved_files.h"
 #include "sim/script_parser.h"
+#include "ui/help_window.h"
+#include "ui/key_codes.h"
 #include "ui/machine_menus.h"
 #include "ui/side_window_set.h"
 #include "ui/sound_player.h"
@@ -53,8 +56,10 @@ class MachineWindow : public QMainWindow, private WindowHost {
 
   // Where the data folder may come from; by default the program's folder.
   void set_data_folder_sources(DataFolderSources sources) { sources_ = std::move(sources); }
-  // How "Online Help" opens its page; by default in the desktop's browser.
-  void set_help_opener(std::function<void(const QUrl&)> open) { open_help_ = std::move(open); }
+  // How "Online Help" hands its page to the desktop, by default to its
+  // browser; false when the desktop cannot show it, and the program then
+  // shows the page in a window of its own.
+  void set_help_opener(std::function<bool(const QUrl&)> open) { open_help_ = std::move(open); }
   // What ends the program; by default the event loop of the application.
   void set_end_handler(std::function<void()> end) { end_ = std::move(end); }
   // The registry and the program starter of "System Info...".
@@ -115,6 +120,8 @@ class MachineWindow : public QMainWindow, private WindowHost {
   const WallClockDriver& wall_clock() const { return clock_; }
   WallClockDriver& wall_clock() { return clock_; }
   SplashWindow* splash() const { return splash_.get(); }
+  // The help page shown inside the program; null until it has been needed.
+  HelpWindow* help_window() const { return help_window_.get(); }
   SideWindowSet& side_windows() { return side_windows_; }
 
   // Gives the face this client size; the window grows by its menu bar.
@@ -159,7 +166,10 @@ class MachineWindow : public QMainWindow, private WindowHost {
   DataFolderSources sources_;
   std::unique_ptr<SystemRegistry> registry_;
   std::unique_ptr<ProgramStarter> starter_;
-  std::function<void(const QUrl&)> open_help_;
+  std::function<bool(const QUrl&)> open_help_;
+  std::unique_ptr<HelpWindow> help_window_;
+  // Whether a key event's scan code tells the key's place on the keyboard.
+  const ScanCodes scan_codes_ = scan_codes_of_platform(QGuiApplication::platformName());
   std::function<void()> end_;
   bool splash_shown_ = false;
   bool loaded_ = false;

@@ -89,7 +89,8 @@ StatisticsForm::StatisticsForm(Machine& machine, WallClockDriver& clock, QWidget
   for (QPushButton* b : {back_, reset_}) {
     b->setFont(arial_black(10));
     b->setStyleSheet(cabinet_button_style());
-    b->setAutoDefault(false);
+    // Return and Enter press the button with the focus, as Space does.
+    b->setAutoDefault(true);
   }
   connect(back_, &QPushButton::clicked, this,
           [this] { press_side_button(clock_, machine_, SideWindow::Statistics, "Command1"); });

@@ -1,7 +1,10 @@
 #include "ui/window_outputs.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QPointer>
+#include <QSpacerItem>
 #include <QTextStream>
 
 #include "ui/machine_menus.h"
@@ -22,6 +25,20 @@ QMessageBox::Icon icon_of(MessageKind kind) {
       return QMessageBox::Critical;
   }
   return QMessageBox::NoIcon;
+}
+
+// A message box is only as wide as its text and buttons, and the window
+// manager cuts a longer caption short. The box is widened to the caption as a
+// title bar sets it in bold, with room for the bar's icon and buttons.
+void make_room_for_caption(QMessageBox& box) {
+  QFont bold = box.font();
+  bold.setBold(true);
+  const QFontMetrics metrics(bold);
+  const int width = metrics.horizontalAdvance(box.windowTitle()) + 10 * metrics.height();
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid) return;
+  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                grid->rowCount(), 0, 1, grid->columnCount());
 }
 
 }  // namespace
@@ -71,6 +88,7 @@ void WindowOutputs::message(MessageKind kind, const QString& caption, const QStr
     return;
   }
   QMessageBox box(icon_of(kind), caption, text, QMessageBox::Ok, dialog_parent());
+  make_room_for_caption(box);
   box.exec();
 }
 
@@ -80,10 +98,14 @@ bool WindowOutputs::ask(const QString& caption, const QString& text) {
     if (trace_) trace_->question(text, yes);
     return yes;
   }
-  QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No,
-                  dialog_parent());
+  const QPointer<QWidget> over = dialog_parent();
+  QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No, over);
   box.setDefaultButton(QMessageBox::Yes);
+  make_room_for_caption(box);
   const bool yes = box.exec() == QMessageBox::Yes;
+  // The window the question came from gets the keyboard back, with the
+  // focus where it was, so its keys go on working once it is answered.
+  if (over && over->isVisible()) over->activateWindow();
   if (trace_) trace_->question(text, yes);
   if (answer_listener_) answer_listener_(yes);
   return yes;

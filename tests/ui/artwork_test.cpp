@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
+#include <QSet>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include "core/images.h"
 #include "ui/artwork.h"
@@ -78,6 +81,27 @@ TEST(Artwork, SideWindowBackgroundsRender) {
     ASSERT_FALSE(size.isEmpty()) << name;
     EXPECT_TRUE(shows_something(artwork.pixmap(name, size))) << name;
   }
+}
+
+// The words a picture of the bundled artwork writes, each once.
+QSet<QString> words_of(const QString& name) {
+  QFile file(QStringLiteral(":/images/%1.svg").arg(name));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  QSet<QString> words;
+  QXmlStreamReader svg(&file);
+  while (!svg.atEnd()) {
+    if (svg.readNext() == QXmlStreamReader::StartElement && svg.name() == QLatin1String("text")) {
+      words.insert(svg.readElementText());
+    }
+  }
+  return svg.hasError() ? QSet<QString>{} : words;
+}
+
+TEST(Artwork, TheHighScoreHeadingReadsHighscoreTable) {
+  const QSet<QString> words = words_of(QStringLiteral("hscorebg"));
+  EXPECT_TRUE(words.contains(QStringLiteral("Highscore Table")))
+      << words.values().join(u'|').toStdString();
+  EXPECT_FALSE(words.contains(QStringLiteral("HIGH SCORES")));
 }
 
 TEST(Artwork, MissingArtworkGivesNoPicture) {

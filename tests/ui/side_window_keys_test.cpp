@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <functional>
 
+#include "message_box_answerer.h"
 #include "ui/highscore_form.h"
 #include "ui/statistics_form.h"
 #include "wait_for.h"
@@ -115,6 +118,68 @@ TEST_F(SideWindowKeysTest, EscapeInTheTableOrTheBooksIsBack) {
     }
   }
   EXPECT_EQ(table(), scores);
+}
+
+// A button of the table or the books is pressed by Return and by Enter, as
+// by Space.
+TEST_F(SideWindowKeysTest, ReturnAndEnterPressTheFocusedButton) {
+  const auto scores = table();
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+    for (const SideWindow which : kQuietWindows) {
+      SCOPED_TRACE(::testing::Message() << static_cast<int>(which) << " key " << key);
+      QWidget& side = opened(which);
+      turn_to(side);
+      ASSERT_TRUE(record_open(which));
+      type(key);
+      EXPECT_FALSE(record_open(which)) << "Back was pressed";
+      EXPECT_FALSE(side.isVisible());
+    }
+  }
+  EXPECT_EQ(table(), scores);
+}
+
+// The Reset question is answered, and the books have the keys again: Escape
+// closes them. Reset itself, taken by Enter, asks the question.
+TEST_F(SideWindowKeysTest, AfterTheResetQuestionTheBooksKeepTheKeyboard) {
+  auto& books = dynamic_cast<StatisticsForm&>(opened(SideWindow::Statistics));
+  turn_to(books);
+  books.reset_button()->setFocus();
+  {
+    testing::MessageBoxAnswerer no(QMessageBox::No);
+    type(Qt::Key_Enter);
+    ASSERT_EQ(no.seen.size(), 1);
+  }
+  EXPECT_TRUE(wait_for([&] { return QApplication::activeWindow() == &books; }));
+  EXPECT_EQ(QApplication::focusWidget(), books.reset_button());
+  type(Qt::Key_Escape);
+  EXPECT_FALSE(m().windows.statistics.open);
+  EXPECT_FALSE(books.isVisible());
+}
+
+// A title bar sets the caption in bold beside the window's icon and its
+// buttons, each about as wide as the bar is high.
+TEST_F(SideWindowKeysTest, TheResetQuestionIsWideEnoughForItsCaption) {
+  auto& books = dynamic_cast<StatisticsForm&>(opened(SideWindow::Statistics));
+  turn_to(books);
+  int width = 0;
+  QString caption;
+  QTimer look;
+  look.setInterval(5);
+  QObject::connect(&look, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return;
+    width = box->width();
+    caption = box->windowTitle();
+    box->button(QMessageBox::No)->click();
+  });
+  look.start();
+  QTest::mouseClick(books.reset_button(), Qt::LeftButton);
+  ASSERT_EQ(caption, QStringLiteral("Reset Machine Statistics"));
+  QFont bold = QApplication::font();
+  bold.setBold(true);
+  const QFontMetrics title(bold);
+  const int bar = 2 * title.height();
+  EXPECT_GE(width, title.horizontalAdvance(caption) + 4 * bar);
 }
 
 TEST_F(SideWindowKeysTest, TheAboutBoxStaysAboveTheMachineAndTakesItsOwnKeys) {

@@ -22,7 +22,10 @@ class WindowTest : public ::testing::Test {
       : random(7), window(MachineConfig{program.path()}, random, nullptr, [this] { return now; }) {
     window.set_data_folder_sources({data.path(), {}, {}, {}});
     window.set_end_handler([this] { ++ends; });
-    window.set_help_opener([this](const QUrl& page) { help_pages << page; });
+    window.set_help_opener([this](const QUrl& page) {
+      help_pages << page;
+      return desktop_shows_help;
+    });
   }
 
   Machine& m() { return window.machine(); }
@@ -54,6 +57,8 @@ class WindowTest : public ::testing::Test {
   int64_t now = 0;
   int ends = 0;
   QList<QUrl> help_pages;
+  // Whether the desktop takes the help page (a browser launcher exists).
+  bool desktop_shows_help = true;
   QueuedRandom random;
   MachineWindow window;
 };

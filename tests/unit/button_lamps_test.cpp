@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "core/memory_storage.h"
 #include "game_fixture.h"
+#include "machine/save_and_exit.h"
+#include "machine/ticks.h"
 #include "presentation/button_lamps.h"
 
 namespace zorvane {
@@ -119,6 +122,35 @@ TEST_F(ButtonLampsTest, HoldLampsGoDarkWhileTheReelsTurnButNudgeFacesStay) {
   show(m, Control::hold1, Image::nudgepiclight);
   butflash_Timer(m);
   EXPECT_TRUE(shows(m, Control::hold1, Image::nudgepiclight));
+}
+
+// Leaving with a high score closes the machine to play while the name is
+// taken; the lamps of the closed buttons must not invite a press, though
+// holds and a held reel were on offer when the player left.
+TEST_F(ButtonLampsTest, ThePlayLampsStayDarkBehindTheNameEntry) {
+  MemoryStorage files;
+  m.storage = &files;
+  m.state.hold_enabled = -1;
+  m.state.held2 = -1;
+  m.state.bank = 30;
+  m.timers.enable(TimerId::butflash);
+  ASSERT_TRUE(run_until([&] { return shows(m, Control::hold1, Image::holdpiclight); }, 1000))
+      << "the holds on offer flash before the player leaves";
+  save_and_exit(m);
+  ASSERT_TRUE(m.windows.entername.open);
+
+  int flashes = 0;
+  const int64_t end = m.timers.now() + 5 * 900;
+  while (const std::optional<TimerId> ran = run_next_tick(m, end)) {
+    flashes += *ran == TimerId::butflash;
+    SCOPED_TRACE(::testing::Message() << "at " << m.timers.now() << " ms");
+    EXPECT_TRUE(shows(m, Control::start, Image::startpicdark));
+    EXPECT_TRUE(shows(m, Control::cancelbutton, Image::cancelpicdark));
+    for (int reel = 1; reel <= 3; ++reel) {
+      EXPECT_TRUE(shows(m, hold_control(reel), Image::holdpicdark)) << "hold " << reel;
+    }
+  }
+  EXPECT_EQ(flashes, 5 * 6) << "the flasher went on ticking";
 }
 
 TEST_F(ButtonLampsTest, StopFlashesDuringTheChoice) {

@@ -420,7 +420,7 @@ def hscorebg_svg():
     doc.add(rect(3, 60, w - 6, 3, fill=chrome(doc)))
     gold = doc.linear([(0, "#fffbe0"), (0.4, "#ffe04a"), (0.6, "#f0a800"), (1, "#a05a00")],
                       0, 0, 0, 1)
-    doc.add(outlined_text(w / 2.0, 44, "HIGH SCORES", 30, gold,
+    doc.add(outlined_text(w / 2.0, 44, "Highscore Table", 30, gold,
                           [("#12001c", 8), ("#e0102a", 5)], style="italic"))
     for x in (40, w - 40):
         doc.add(sparkle(x, 32, 11, "#fff4c0", 0.9))
