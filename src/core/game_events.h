@@ -51,6 +51,9 @@ class GameEvents {
   virtual void repeat_decided(RepeatFeature /*feature*/, bool /*taken*/) {}
   // Step 1 to 4 of a transfer moved `amount` from the bank to the credits.
   virtual void transfer_step(int /*step*/, float /*amount*/) {}
+  // A hold press the machine refused as a bad hold: one during DONT HOLD
+  // ANY (or after a bad hold), or one more after LET 'EM SPIN.
+  virtual void bad_hold() {}
 };
 
 }  // namespace zorvane

@@ -25,6 +25,7 @@ void show_bad_hold(Machine& m) {
   m.state.display_text = QStringLiteral("     *** BAD HOLD ***");
   refresh_display(m);
   play_sound(m, QStringLiteral("badhold.wav"));
+  announce_bad_hold(m);
 }
 
 bool alike(Machine& m, int a, int b) {
@@ -72,9 +73,7 @@ void press_hold3(Machine& m) {
 void check_pair_hold(Machine& m) {
   MachineState& s = m.state;
   if (s.pair_holds == 3) {
-    s.display_text = QStringLiteral("     *** BAD HOLD ***");
-    refresh_display(m);
-    play_sound(m, QStringLiteral("badhold.wav"));
+    show_bad_hold(m);
     s.like_it_due = QStringLiteral("false");
     return;
   }

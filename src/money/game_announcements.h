@@ -39,6 +39,9 @@ inline void announce_repeat_offered(Machine& m, RepeatFeature feature) {
 inline void announce_repeat_decided(Machine& m, RepeatFeature feature, bool taken) {
   if (m.events) m.events->repeat_decided(feature, taken);
 }
+inline void announce_bad_hold(Machine& m) {
+  if (m.events) m.events->bad_hold();
+}
 inline void announce_transfer_step(Machine& m, int step, float amount) {
   if (m.events) m.events->transfer_step(step, amount);
 }

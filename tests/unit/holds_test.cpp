@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/game_events.h"
 #include "features/hold_press.h"
 #include "features/holds.h"
 #include "game_fixture.h"
@@ -11,10 +12,20 @@ namespace {
 
 using testing::GameTest;
 
+// Counts the bad holds the machine tells of.
+class BadHolds : public GameEvents {
+ public:
+  void bad_hold() override { ++told; }
+  int told = 0;
+};
+
 class HoldsTest : public GameTest {
  protected:
+  HoldsTest() { m.events = &bad_holds; }
   void offer() { m.state.hold_enabled = -1; }
   QString bad_hold_text() const { return QStringLiteral("     *** BAD HOLD ***"); }
+
+  BadHolds bad_holds;
 };
 
 TEST_F(HoldsTest, WithoutAnOfferAHoldPressDoesNothing) {
@@ -31,6 +42,7 @@ TEST_F(HoldsTest, AnOfferedHoldHoldsOnce) {
   EXPECT_EQ(m.state.held2, -1);
   EXPECT_TRUE(shows(m, Control::hold2, Image::holdpiclight));
   EXPECT_EQ(out.sounds, QStringList{QStringLiteral("hold2.wav")});
+  EXPECT_EQ(bad_holds.told, 0);
 }
 
 TEST_F(HoldsTest, LikePairsCountButOtherHoldsDoNot) {
@@ -61,8 +73,10 @@ TEST_F(HoldsTest, TheThirdPairHoldLetsThemSpin) {
   EXPECT_TRUE(running(TimerId::letemspin));
   EXPECT_EQ(m.state.hold_enabled, -1);
   EXPECT_EQ(out.sounds.last(), QStringLiteral("okeydoke.wav"));
+  EXPECT_EQ(bad_holds.told, 0);
 
   click(m, Control::hold3);
+  EXPECT_EQ(bad_holds.told, 1);
   EXPECT_EQ(m.state.held3, -1);
   EXPECT_EQ(m.state.display_text.trimmed(), bad_hold_text().trimmed());
   EXPECT_EQ(m.state.like_it_due, QStringLiteral("false"));
@@ -95,6 +109,7 @@ TEST_F(HoldsTest, BadHoldsDuringDontHoldAnyAndTheCancelThatRestoresIt) {
   EXPECT_EQ(m.state.held3, -1);
   EXPECT_EQ(out.sounds,
             (QStringList{QStringLiteral("badhold.wav"), QStringLiteral("badhold.wav")}));
+  EXPECT_EQ(bad_holds.told, 2);
 
   click(m, Control::cancelbutton);
   EXPECT_EQ(held_count(m), 0);

@@ -54,6 +54,7 @@ class MomentWatch : public GameEvents {
     books_->repeat_decided(feature, taken);
   }
   void transfer_step(int step, float amount) override { books_->transfer_step(step, amount); }
+  void bad_hold() override { books_->bad_hold(); }
 
  protected:
   const Machine& machine() const { return *machine_; }

@@ -34,6 +34,7 @@ class PlayObserver final : public GameEvents {
   void payout_step(float amount) override;
   void repeat_decided(RepeatFeature feature, bool taken) override;
   void transfer_step(int step, float amount) override;
+  void bad_hold() override { ++tally_.bad_holds; }
 
  private:
   // The machine's own books, as a chart point shows them.

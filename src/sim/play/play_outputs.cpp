@@ -2,12 +2,6 @@
 
 namespace zorvane::sim {
 
-namespace {
-
-const QLatin1String kBadHold("     *** BAD HOLD ***");
-
-}  // namespace
-
 void PlayOutputs::picture_changed(Control c, Image image) {
   if (listener_) listener_->picture_changed(c, image);
 }
@@ -22,9 +16,6 @@ void PlayOutputs::menu_check_changed(MenuCheck item, bool checked) {
 
 void PlayOutputs::display_refreshed(const QString& text,
                                     const std::array<Image, kDisplayCells>& cells) {
-  // Both kinds of bad hold say so on the display, and nothing else does.
-  // Its tenth cell, a B, rules out nearly every other text at once.
-  if (text.size() > 9 && text.at(9) == u'B' && text.startsWith(kBadHold)) ++bad_holds;
   if (listener_) listener_->display_refreshed(text, cells);
 }
 

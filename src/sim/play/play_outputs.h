@@ -7,7 +7,8 @@ namespace zorvane::sim {
 // What leaves a machine that plays at full speed: nothing is shown or
 // played, but what the player would have to deal with is counted. Message
 // boxes are read and dismissed; a Yes/No question is answered No. A second
-// set of outputs may listen in (a trace, when one is asked for).
+// set of outputs may listen in (a trace, when one is asked for). Bad holds
+// are not read off the display: the machine tells of them (GameEvents).
 class PlayOutputs final : public Outputs {
  public:
   explicit PlayOutputs(Outputs* listener = nullptr) : listener_(listener) {}
@@ -26,7 +27,6 @@ class PlayOutputs final : public Outputs {
 
   int64_t messages = 0;
   int64_t questions = 0;
-  int64_t bad_holds = 0;
   bool program_ended = false;
 
  private:

@@ -88,7 +88,6 @@ PlayTally play_unit(const UnitPlan& plan, const PlaySetup& setup, std::atomic<in
         observer.finish();
         tally.messages = outputs.messages;
         tally.questions = outputs.questions;
-        tally.bad_holds = outputs.bad_holds;
         if (progress) progress->fetch_add(tally.games - reported, std::memory_order_relaxed);
         if (watch.at_end) watch.at_end(m);
         if (moments) moments->at_end(m);
