@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/machine.h"
+#include "sim/play/play_listener.h"
 #include "sim/play/play_session.h"
 #include "sim/play/player_input.h"
 #include "trace/state_dump.h"
@@ -37,23 +38,34 @@ void PrintTo(const BotCase& c, std::ostream* os) {
 // nudge selection): a stalled machine throws.
 class BotInputTest : public ::testing::TestWithParam<BotCase> {};
 
+// Checks each input as the machine meets it and counts the inputs by name.
+class InputCheck final : public PlayListener {
+ public:
+  void before_input(const Machine& m, const PlayerInput& input) override {
+    EXPECT_TRUE(accepts(m, input)) << describe(input) << " at " << m.timers.now() << " ms";
+    before_ = whole_machine(m);
+  }
+  bool after_input(const Machine& m, const PlayerInput& input, int64_t /*questions*/) override {
+    EXPECT_NE(whole_machine(m), before_) << describe(input) << " at " << m.timers.now() << " ms";
+    ++inputs[describe(input)];
+    return true;
+  }
+
+  std::map<std::string, int> inputs;
+
+ private:
+  std::string before_;
+};
+
 TEST_P(BotInputTest, EveryInputIsTakenAndDoesSomething) {
   const BotCase c = GetParam();
   PlaySetup setup;
   setup.strategy = c.strategy;
-  std::map<std::string, int> inputs;
-  std::string before;
-  PlayWatch watch;
-  watch.before_input = [&](const Machine& m, const PlayerInput& input) {
-    EXPECT_TRUE(accepts(m, input)) << describe(input) << " at " << m.timers.now() << " ms";
-    before = whole_machine(m);
-  };
-  watch.after_input = [&](const Machine& m, const PlayerInput& input) {
-    EXPECT_NE(whole_machine(m), before) << describe(input) << " at " << m.timers.now() << " ms";
-    ++inputs[describe(input)];
-  };
+  InputCheck check;
+  PlayListener* const listeners[] = {&check};
   const UnitPlan plan = plan_units(c.games, c.seed).front();
-  const PlayTally tally = play_unit(plan, setup, nullptr, watch);
+  const PlayTally tally = play_unit(plan, setup, nullptr, listeners);
+  std::map<std::string, int>& inputs = check.inputs;
   EXPECT_EQ(tally.games, c.games);
   EXPECT_EQ(tally.messages, 0);
   EXPECT_EQ(tally.questions, 0);

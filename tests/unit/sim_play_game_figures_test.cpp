@@ -5,50 +5,30 @@
 #include <ostream>
 #include <vector>
 
-#include "machine_fixture.h"
-#include "sim/play/game_watch.h"
+#include "sim/play/game_figures.h"
 
 namespace zorvane::sim {
 namespace {
 
-// Counts what reaches the books behind the watch.
-class CountingBooks : public GameEvents {
- public:
-  void game_started(float, HoldUse) override { ++events; }
-  void streak_started(StreakKind) override { ++events; }
-  void prize_announced(const Prize&) override { ++events; }
-  void payout_step(float) override { ++events; }
-  void repeat_offered(RepeatFeature) override { ++events; }
-  void repeat_decided(RepeatFeature, bool) override { ++events; }
-  int events = 0;
-};
-
-class FigureWatch final : public GameWatch {
- public:
-  std::array<int64_t, kFigureMoments> now_figures() const {
-    return figures_.figures(machine().timers.now());
-  }
-};
-
 // One step of a game as the machine tells it.
-using Step = std::function<void(GameEvents&)>;
+using Step = std::function<void(GameFigures&)>;
 
 Step prize(PrizeSource source, float value) {
-  return [=](GameEvents& e) { e.prize_announced({source, 0, value}); };
+  return [=](GameFigures& f) { f.prize_announced({source, 0, value}); };
 }
 Step paid(int steps) {
-  return [=](GameEvents& e) {
-    for (int i = 0; i < steps; ++i) e.payout_step(0.10F);
+  return [=](GameFigures& f) {
+    for (int i = 0; i < steps; ++i) f.payout_step(0.10F);
   };
 }
-Step offered(RepeatFeature f) {
-  return [=](GameEvents& e) { e.repeat_offered(f); };
+Step offered(RepeatFeature /*feature*/) {
+  return [](GameFigures& f) { f.repeat_offered(); };
 }
-Step decided(RepeatFeature f, bool taken) {
-  return [=](GameEvents& e) { e.repeat_decided(f, taken); };
+Step decided(RepeatFeature /*feature*/, bool taken) {
+  return [=](GameFigures& f) { f.repeat_decided(taken); };
 }
 Step streak() {
-  return [](GameEvents& e) { e.streak_started(StreakKind::red); };
+  return [](GameFigures& f) { f.streak_started(); };
 }
 
 struct FigureCase {
@@ -63,18 +43,14 @@ void PrintTo(const FigureCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class GameFiguresTest : public testing::MachineTest,
-                        public ::testing::WithParamInterface<FigureCase> {};
+class GameFiguresTest : public ::testing::TestWithParam<FigureCase> {};
 
 TEST_P(GameFiguresTest, TakesEachMomentFromTheEventsOfTheGame) {
   const FigureCase& c = GetParam();
-  CountingBooks books;
-  FigureWatch watch;
-  watch.watch(m, books);
-  watch.game_started(0.25F, {});
-  for (const Step& step : c.steps) step(watch);
-  advance(1234);
-  const std::array<int64_t, kFigureMoments> f = watch.now_figures();
+  GameFigures figures;
+  figures.game_started(5000);
+  for (const Step& step : c.steps) step(figures);
+  const std::array<int64_t, kFigureMoments> f = figures.figures(6234);
   EXPECT_EQ(f[static_cast<std::size_t>(Moment::biggest_payout)], c.payout_pence);
   EXPECT_EQ(f[static_cast<std::size_t>(Moment::longest_streak)], c.streak_spins);
   EXPECT_EQ(f[static_cast<std::size_t>(Moment::longest_repeat_chain)], c.chain);
@@ -117,20 +93,18 @@ INSTANTIATE_TEST_SUITE_P(
             2,
             2}));
 
-// The watch stands in front of the books: every event still reaches them.
-using GameWatchTest = testing::MachineTest;
-
-TEST_F(GameWatchTest, HandsEveryEventOnToTheBooks) {
-  CountingBooks books;
-  FigureWatch watch;
-  watch.watch(m, books);
-  watch.game_started(0.25F, {});
-  streak()(watch);
-  prize(PrizeSource::streak, 1)(watch);
-  paid(3)(watch);
-  offered(RepeatFeature::streak)(watch);
-  decided(RepeatFeature::streak, false)(watch);
-  EXPECT_EQ(books.events, 8);
+// The next paid game counts on and starts its figures afresh.
+TEST(GameFiguresCount, ANewGameCountsOnAndStartsAfresh) {
+  GameFigures figures;
+  EXPECT_EQ(figures.games(), 0);
+  figures.game_started(1000);
+  figures.prize_announced({PrizeSource::line, 0, 2});
+  for (int i = 0; i < 20; ++i) figures.payout_step(0.10F);
+  figures.game_started(3000);
+  EXPECT_EQ(figures.games(), 2);
+  const std::array<int64_t, kFigureMoments> f = figures.figures(3500);
+  EXPECT_EQ(f[static_cast<std::size_t>(Moment::biggest_payout)], 0);
+  EXPECT_EQ(f[static_cast<std::size_t>(Moment::longest_wait)], 500);
 }
 
 }  // namespace

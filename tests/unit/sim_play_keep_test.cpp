@@ -16,11 +16,12 @@
 #include "../support/file_contents.h"
 #include "../support/small_disc.h"
 #include "core/machine.h"
-#include "sim/play/invariant_check.h"
 #include "sim/play/keep_folder.h"
 #include "sim/play/kept_moments.h"
+#include "sim/play/play_listener.h"
 #include "sim/play/play_session.h"
 #include "sim/play/player_input.h"
+#include "sim/play/rule_checker.h"
 #include "sim/replay.h"
 
 namespace zorvane::sim {
@@ -51,9 +52,24 @@ TEST(KeptMoments, TheBestDoesNotDependOnTheOrderTheMachinesOfferIt) {
   } while (std::next_permutation(order.begin(), order.end()));
 }
 
-// One machine of 50 games under the check, whose third paid game starts
-// with a reel animation one step from its end, which the reel spin then
-// counts past: the run keeps that broken rule.
+// Slips a reel animation one step from its end into the third paid game,
+// which the reel spin then counts past.
+class ThirdGameSlip final : public PlayListener {
+ public:
+  void before_input(const Machine& seen, const PlayerInput& input) override {
+    if (input != PlayerInput::click_on(Control::start) || !is_enabled(seen, Control::start)) {
+      return;
+    }
+    if (seen.state.credits < 1 || ++starts_ != 3) return;
+    const_cast<Machine&>(seen).state.anim_step = 50;
+  }
+
+ private:
+  int starts_ = 0;
+};
+
+// One machine of 50 games under the check, whose third paid game breaks a
+// rule (ThirdGameSlip): the run keeps that broken rule.
 class BrokenRun : public ::testing::Test {
  protected:
   BrokenRun() {
@@ -62,16 +78,9 @@ class BrokenRun : public ::testing::Test {
   }
 
   void play() {
-    PlayWatch watch;
-    int starts = 0;
-    watch.before_input = [&](const Machine& seen, const PlayerInput& input) {
-      if (input != PlayerInput::click_on(Control::start) || !is_enabled(seen, Control::start)) {
-        return;
-      }
-      if (seen.state.credits < 1 || ++starts != 3) return;
-      const_cast<Machine&>(seen).state.anim_step = 50;
-    };
-    EXPECT_THROW(play_unit(units.front(), setup, nullptr, watch), BrokenInvariant);
+    ThirdGameSlip slip;
+    PlayListener* const listeners[] = {&slip};
+    EXPECT_THROW(play_unit(units.front(), setup, nullptr, listeners), BrokenInvariant);
   }
 
   KeepRun run(const QString& dir) const { return {dir, QStringLiteral("plain"), 7, units, setup}; }
@@ -247,20 +256,27 @@ TEST_F(BrokenRun, AMomentThatCannotReachTheDiscLeavesNothingAndSaysWhy) {
 // present moment have all run.
 class BetweenMoments : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(BetweenMoments, ThePlayerActsOnlyWithNoTickDueNow) {
-  PlaySetup setup;
-  setup.strategy = GetParam();
-  PlayWatch watch;
-  int64_t inputs = 0;
-  int64_t inside_a_moment = 0;
-  watch.before_input = [&](const Machine& seen, const PlayerInput&) {
+// Counts the inputs, and those given with a tick due at the present moment.
+class TicksDueAtInputs final : public PlayListener {
+ public:
+  void before_input(const Machine& seen, const PlayerInput& /*input*/) override {
     ++inputs;
     const std::optional<int64_t> next = seen.timers.next_due();
     if (next && *next <= seen.timers.now()) ++inside_a_moment;
-  };
-  play_unit(plan_units(3000, 5).front(), setup, nullptr, watch);
-  EXPECT_GT(inputs, 3000);
-  EXPECT_EQ(inside_a_moment, 0);
+  }
+
+  int64_t inputs = 0;
+  int64_t inside_a_moment = 0;
+};
+
+TEST_P(BetweenMoments, ThePlayerActsOnlyWithNoTickDueNow) {
+  PlaySetup setup;
+  setup.strategy = GetParam();
+  TicksDueAtInputs due;
+  PlayListener* const listeners[] = {&due};
+  play_unit(plan_units(3000, 5).front(), setup, nullptr, listeners);
+  EXPECT_GT(due.inputs, 3000);
+  EXPECT_EQ(due.inside_a_moment, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Strategies, BetweenMoments, ::testing::Values("plain", "advice"));

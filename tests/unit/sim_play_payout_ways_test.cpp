@@ -6,7 +6,7 @@
 #include "features/hold_press.h"
 #include "game_fixture.h"
 #include "machine/input.h"
-#include "sim/play/play_observer.h"
+#include "sim/play/books_keeper.h"
 #include "sim/play/play_session.h"
 
 namespace zorvane::sim {
@@ -35,10 +35,10 @@ void PrintTo(const WayCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-// A machine with the simulator's observer listening, as in a run.
+// A machine with the books keeper listening, as in a run.
 class PayoutWayTest : public GameTest, public ::testing::WithParamInterface<WayCase> {
  public:
-  PayoutWayTest() : observer(m, tally, plan()) { m.events = &observer; }
+  PayoutWayTest() : keeper(m, tally, plan()) { m.events = &keeper; }
 
   // For the cases' plays.
   using GameTest::draws;
@@ -70,7 +70,7 @@ class PayoutWayTest : public GameTest, public ::testing::WithParamInterface<WayC
   }
 
   PlayTally tally;
-  PlayObserver observer;
+  BooksKeeper keeper;
 };
 
 // A paid spin that wins nothing (no holds offered on a draw of 2), then two

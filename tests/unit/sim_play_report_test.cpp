@@ -11,6 +11,8 @@
 
 #include "core/machine.h"
 #include "sim/play/figures.h"
+#include "sim/play/kept_moments.h"
+#include "sim/play/play_listener.h"
 #include "sim/play/play_report.h"
 #include "sim/play/play_runner.h"
 #include "sim/play/report_html.h"
@@ -18,7 +20,6 @@
 #include "sim/play/report_text.h"
 #include "sim/play/tally_bytes.h"
 #include "trace/state_dump.h"
-#include "trace/trace_writer.h"
 
 namespace zorvane::sim {
 namespace {
@@ -55,30 +56,71 @@ TEST(PlayDeterminism, UnitsAreSeededOneAfterAnother) {
   EXPECT_EQ(units[0].batch_games, 1000 / kBatchesPerUnit);
 }
 
-// Tracing only listens: the machine ends in the same state with a trace
-// written as without one.
-TEST(PlayDeterminism, TracingChangesNothing) {
+// Takes the machine as the unit ends, whole.
+class EndState final : public PlayListener {
+ public:
+  void at_end(const Machine& m) override {
+    state = state_vars_json(m) + timers_json(m) + controls_json(m) + menu_json(m);
+  }
+
+  std::string state;
+};
+
+// Hears every event and every point of the play, and counts some.
+class HearsEverything final : public PlayListener {
+ public:
+  void begin(const Machine&) override { ++points; }
+  void before_input(const Machine&, const PlayerInput&) override { ++points; }
+  bool after_input(const Machine&, const PlayerInput&, int64_t) override {
+    ++points;
+    return true;
+  }
+  void after_tick(const Machine&, TimerId) override { ++points; }
+  void at_end(const Machine&) override { ++points; }
+  void game_started(float, HoldUse) override { ++games; }
+  void free_spin_awarded(FreeSpinAward) override { ++events; }
+  void free_spin_started(HoldUse) override { ++events; }
+  void nudges_awarded(NudgeKind, int) override { ++events; }
+  void streak_started(StreakKind) override { ++events; }
+  void prize_announced(const Prize&) override { ++events; }
+  void payout_step(float amount) override { paid_pence += std::llround(amount * 100.0); }
+  void repeat_offered(RepeatFeature) override { ++events; }
+  void repeat_decided(RepeatFeature, bool) override { ++events; }
+  void transfer_step(int, float) override { ++transfer_steps; }
+  void bad_hold() override { ++events; }
+
+  int64_t points = 0;
+  int64_t games = 0;
+  int64_t paid_pence = 0;
+  int64_t transfer_steps = 0;
+  int64_t events = 0;
+};
+
+// Listeners only listen, side by side: one more that hears everything
+// changes neither the machine's end nor the books, and it hears the same
+// games and payouts as the books keeper beside the moment finder and the
+// rule checker.
+TEST(PlayDeterminism, ListeningChangesNothing) {
   const UnitPlan plan = plan_units(400, 9).front();
+  KeptMoments kept;
   PlaySetup setup;
   setup.strategy = "advice";
-  std::string quiet_end;
-  PlayWatch quiet;
-  quiet.at_end = [&](const Machine& m) {
-    quiet_end = state_vars_json(m) + timers_json(m) + controls_json(m) + menu_json(m);
-  };
+  setup.keep = &kept;
+  setup.check_invariants = true;
+  EndState quiet_end;
+  PlayListener* const quiet[] = {&quiet_end};
   const PlayTally without = play_unit(plan, setup, nullptr, quiet);
 
-  std::ostringstream trace;
-  TraceWriter writer(&trace);
-  std::string traced_end;
-  PlayWatch traced;
-  traced.listener = &writer;
-  traced.at_end = [&](const Machine& m) {
-    traced_end = state_vars_json(m) + timers_json(m) + controls_json(m) + menu_json(m);
-  };
-  const PlayTally with = play_unit(plan, setup, nullptr, traced);
-  EXPECT_GT(trace.str().size(), 100000U);
-  EXPECT_EQ(traced_end, quiet_end);
+  HearsEverything hears;
+  EndState heard_end;
+  PlayListener* const heard[] = {&hears, &heard_end};
+  const PlayTally with = play_unit(plan, setup, nullptr, heard);
+  EXPECT_GT(hears.points, 2 * with.games);
+  EXPECT_GT(hears.events, 0);
+  EXPECT_EQ(hears.games, with.games);
+  EXPECT_EQ(hears.paid_pence, with.paid_pence);
+  EXPECT_GE(hears.transfer_steps, with.transfers);
+  EXPECT_EQ(heard_end.state, quiet_end.state);
   EXPECT_EQ(tally_to_bytes(with), tally_to_bytes(without));
 }
 

@@ -1,12 +1,24 @@
 #include "sim/play/game_figures.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zorvane::sim {
 
 void GameFigures::game_started(int64_t now) {
+  const int64_t games = games_ + 1;
   *this = GameFigures{};
+  games_ = games;
   started_ms_ = now;
+}
+
+void GameFigures::prize_announced(const Prize& prize) {
+  payout_ended();
+  if (prize.source == PrizeSource::streak) ++streak_spins_;
+}
+
+void GameFigures::payout_step(float amount) {
+  payout_pence_ += std::llround(static_cast<double>(amount) * 100);
 }
 
 void GameFigures::payout_ended() {
@@ -20,6 +32,7 @@ void GameFigures::streak_started() {
 }
 
 void GameFigures::repeat_decided(bool taken) {
+  payout_ended();
   if (taken) return;
   longest_chain_ = std::max(longest_chain_, chain_);
   chain_ = 0;

@@ -57,8 +57,9 @@ struct LoggedInput {
   int64_t questions = 0;
 };
 
-// A paid game that holds a moment, and where a second look at it starts:
-// an image of its machine taken between two ticks before the game began.
+// A paid game that holds a moment, and where the moment confirmer starts
+// to play it again: an image of its machine taken between two ticks before
+// the game began.
 // A broken rule comes whole instead: the machine as the game began, the
 // player's inputs and the machine where the rule broke.
 struct KeptMoment {

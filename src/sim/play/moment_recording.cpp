@@ -4,7 +4,7 @@
 #include <variant>
 
 #include "core/whole_file_write.h"
-#include "sim/play/second_look.h"
+#include "sim/play/moment_confirmer.h"
 #include "sim/replay.h"
 #include "trace/recorder.h"
 
@@ -26,19 +26,18 @@ QString script_line(const PlayerInput& input) {
 
 // The recording of a kept moment: its game played again from the
 // checkpoint before it, unless it came whole.
-std::variant<KeptMoment, QString> second_look(Moment moment, const KeptMoment& kept,
-                                              const UnitPlan& plan, const PlaySetup& setup) {
+std::variant<KeptMoment, QString> confirmed(Moment moment, const KeptMoment& kept,
+                                            const UnitPlan& plan, const PlaySetup& setup) {
   if (kept.end) return kept;
   PlaySetup again = setup;
   again.keep = nullptr;
+  again.start_from = &kept.checkpoint;
   UnitPlan rest = plan;
   rest.games = plan.games - kept.checkpoint_games;
-  SecondLook look(moment, kept);
-  PlayWatch watch;
-  watch.start_from = &kept.checkpoint;
-  watch.moments = &look;
+  MomentConfirmer look(moment, kept);
+  PlayListener* const listeners[] = {&look};
   try {
-    play_unit(rest, again, nullptr, watch);
+    play_unit(rest, again, nullptr, listeners);
   } catch (const StuckMachine& e) {
     return QString::fromStdString(e.what());
   }
@@ -55,7 +54,7 @@ std::variant<KeptMoment, QString> second_look(Moment moment, const KeptMoment& k
 std::optional<QString> write_moment(Moment moment, const KeptMoment& kept, const UnitPlan& plan,
                                     const PlaySetup& setup, const QStringList& header,
                                     const QString& folder, const QString& program_dir) {
-  std::variant<KeptMoment, QString> looked = second_look(moment, kept, plan, setup);
+  std::variant<KeptMoment, QString> looked = confirmed(moment, kept, plan, setup);
   if (const QString* parted = std::get_if<QString>(&looked)) return *parted;
   const KeptMoment& whole = std::get<KeptMoment>(looked);
   Recorder recorder(whole.checkpoint, header, false);

@@ -16,7 +16,6 @@
 #include "core/storage.h"
 #include "sim/play/bot.h"
 #include "sim/play/figures.h"
-#include "sim/play/invariant_check.h"
 #include "sim/play/keep_folder.h"
 #include "sim/play/kept_moments.h"
 #include "sim/play/play_report.h"
@@ -26,6 +25,7 @@
 #include "sim/play/report_html.h"
 #include "sim/play/report_json.h"
 #include "sim/play/report_text.h"
+#include "sim/play/rule_checker.h"
 
 namespace zorvane::sim {
 

@@ -7,12 +7,12 @@
 #include "core/random_source.h"
 #include "machine/boot_machine.h"
 #include "machine/ticks.h"
+#include "sim/play/books_keeper.h"
 #include "sim/play/bot.h"
-#include "sim/play/first_look.h"
-#include "sim/play/invariant_check.h"
-#include "sim/play/play_observer.h"
+#include "sim/play/moment_finder.h"
 #include "sim/play/play_outputs.h"
 #include "sim/play/player_input.h"
+#include "sim/play/rule_checker.h"
 
 namespace zorvane::sim {
 
@@ -52,57 +52,73 @@ bool tick_due_now(const Machine& m) {
   return next && *next <= m.timers.now();
 }
 
-}  // namespace
+// Hands each event the machine tells on to every listener, in order; the
+// machine holds one listener, and a session with one needs none of this.
+class EveryListener final : public GameEvents {
+ public:
+  explicit EveryListener(const std::vector<PlayListener*>& listeners) : listeners_(listeners) {}
 
-PlayTally play_unit(const UnitPlan& plan, const PlaySetup& setup, std::atomic<int64_t>* progress,
-                    const PlayWatch& watch) {
-  PlayOutputs outputs(watch.listener);
-  SeededRandom random(plan.seed);
-  MemoryStorage storage = load_storage(setup);
-  Machine m(outputs, random);
-  m.storage = &storage;
-  std::unique_ptr<Bot> bot = make_bot(setup.strategy);
-  if (!bot) throw std::invalid_argument("unknown strategy " + setup.strategy);
-
-  // The machine window loads as it does after the splash, and the boot show
-  // runs before the first game; a second look plays on from its image.
-  if (!watch.start_from) {
-    boot_machine(m);
-  } else if (!put_back(m, *watch.start_from)) {
-    stuck(plan, m, "cannot take the image it is to play on from");
+  void game_started(float stake, HoldUse holds) override {
+    for (PlayListener* l : listeners_) l->game_started(stake, holds);
   }
-  PlayTally tally;
-  PlayObserver observer(m, tally, plan);
-  std::optional<FirstLook> first_look;
-  if (setup.keep && !watch.moments) first_look.emplace(plan, *setup.keep, setup.check_invariants);
-  MomentWatch* moments = first_look ? &*first_look : watch.moments;
-  if (moments) moments->watch(m, observer);
-  m.events = moments ? static_cast<GameEvents*>(moments) : &observer;
-  std::optional<InvariantCheck> check;
-  if (setup.check_invariants) check.emplace(plan, m, moments);
+  void free_spin_awarded(FreeSpinAward award) override {
+    for (PlayListener* l : listeners_) l->free_spin_awarded(award);
+  }
+  void free_spin_started(HoldUse holds) override {
+    for (PlayListener* l : listeners_) l->free_spin_started(holds);
+  }
+  void nudges_awarded(NudgeKind kind, int nudges) override {
+    for (PlayListener* l : listeners_) l->nudges_awarded(kind, nudges);
+  }
+  void streak_started(StreakKind kind) override {
+    for (PlayListener* l : listeners_) l->streak_started(kind);
+  }
+  void prize_announced(const Prize& prize) override {
+    for (PlayListener* l : listeners_) l->prize_announced(prize);
+  }
+  void payout_step(float amount) override {
+    for (PlayListener* l : listeners_) l->payout_step(amount);
+  }
+  void repeat_offered(RepeatFeature feature) override {
+    for (PlayListener* l : listeners_) l->repeat_offered(feature);
+  }
+  void repeat_decided(RepeatFeature feature, bool taken) override {
+    for (PlayListener* l : listeners_) l->repeat_decided(feature, taken);
+  }
+  void transfer_step(int step, float amount) override {
+    for (PlayListener* l : listeners_) l->transfer_step(step, amount);
+  }
+  void bad_hold() override {
+    for (PlayListener* l : listeners_) l->bad_hold();
+  }
+
+ private:
+  const std::vector<PlayListener*>& listeners_;
+};
+
+// Plays until the unit's games are played out or a listener has heard
+// enough; the tally is the books keeper's.
+void play(const UnitPlan& plan, Machine& m, Bot& bot, const PlayOutputs& outputs,
+          const PlayTally& tally, std::atomic<int64_t>* progress,
+          const std::vector<PlayListener*>& listeners) {
   int64_t last_game_ms = m.timers.now();
   int64_t reported = 0;
   for (;;) {
     for (int i = 0; i < kMostInputsAtOnce; ++i) {
       if (tally.games == plan.games && played_out(m)) {
-        observer.finish();
-        tally.messages = outputs.messages;
-        tally.questions = outputs.questions;
+        for (PlayListener* l : listeners) l->at_end(m);
         if (progress) progress->fetch_add(tally.games - reported, std::memory_order_relaxed);
-        if (watch.at_end) watch.at_end(m);
-        if (moments) moments->at_end(m);
-        return tally;
+        return;
       }
-      const std::optional<PlayerInput> input = bot->next_input(m);
+      const std::optional<PlayerInput> input = bot.next_input(m);
       if (!input || tick_due_now(m)) break;
-      if (watch.before_input) watch.before_input(m, *input);
-      if (moments) moments->before_input(m, *input);
-      observer.before_input(*input);
+      for (PlayListener* l : listeners) l->before_input(m, *input);
       const int64_t games = tally.games;
       apply(m, *input);
-      if (check) check->after_input(m, *input);
-      if (watch.after_input) watch.after_input(m, *input);
-      if (moments && !moments->after_input(m, *input, outputs.questions)) return tally;
+      bool go_on = true;
+      for (PlayListener* l : listeners)
+        go_on = l->after_input(m, *input, outputs.questions) && go_on;
+      if (!go_on) return;
       if (tally.games != games) {
         last_game_ms = m.timers.now();
         if (tally.games > plan.games) stuck(plan, m, "played more games than it was given");
@@ -119,8 +135,52 @@ PlayTally play_unit(const UnitPlan& plan, const PlaySetup& setup, std::atomic<in
     const std::optional<TimerId> due = m.timers.take_due(m.timers.now() + kLongestWaitMs);
     if (!due) stuck(plan, m, "has no timer running");
     if (TimerHandler handler = timer_handler(*due)) handler(m);
-    if (check) check->after_tick(m, *due);
+    for (PlayListener* l : listeners) l->after_tick(m, *due);
   }
+}
+
+}  // namespace
+
+PlayTally play_unit(const UnitPlan& plan, const PlaySetup& setup, std::atomic<int64_t>* progress,
+                    std::span<PlayListener* const> listeners) {
+  PlayOutputs outputs;
+  SeededRandom random(plan.seed);
+  MemoryStorage storage = load_storage(setup);
+  Machine m(outputs, random);
+  m.storage = &storage;
+  std::unique_ptr<Bot> bot = make_bot(setup.strategy);
+  if (!bot) throw std::invalid_argument("unknown strategy " + setup.strategy);
+
+  // The machine window loads as it does after the splash, and the boot show
+  // runs before the first game; a moment played again plays on from its
+  // image.
+  if (!setup.start_from) {
+    boot_machine(m);
+  } else if (!put_back(m, *setup.start_from)) {
+    stuck(plan, m, "cannot take the image it is to play on from");
+  }
+  PlayTally tally;
+  BooksKeeper books(m, tally, plan);
+  std::optional<MomentFinder> finder;
+  if (setup.keep) finder.emplace(plan, *setup.keep, setup.check_invariants);
+  std::vector<PlayListener*> all(listeners.begin(), listeners.end());
+  if (finder) all.push_back(&*finder);
+  all.push_back(&books);
+  std::optional<RuleChecker> rules;
+  EveryListener every(all);
+  try {
+    for (PlayListener* l : all) l->begin(m);
+    // The checker takes the machine as the others begin with it.
+    if (setup.check_invariants) all.push_back(&rules.emplace(plan, m));
+    m.events = all.size() == 1 ? static_cast<GameEvents*>(all.front()) : &every;
+    play(plan, m, *bot, outputs, tally, progress, all);
+  } catch (const BrokenInvariant& e) {
+    for (PlayListener* l : all) l->broke(m, e.what());
+    throw;
+  }
+  tally.messages = outputs.messages;
+  tally.questions = outputs.questions;
+  return tally;
 }
 
 }  // namespace zorvane::sim

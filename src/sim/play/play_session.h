@@ -2,8 +2,8 @@
 
 #include <QByteArray>
 #include <atomic>
-#include <functional>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -11,16 +11,13 @@
 #include "sim/play/work_units.h"
 
 namespace zorvane {
-struct Machine;
 struct MachineImage;
-class Outputs;
-}  // namespace zorvane
+}
 
 namespace zorvane::sim {
 
-struct PlayerInput;
 class KeptMoments;
-class MomentWatch;
+class PlayListener;
 
 // What every machine of a run starts from.
 struct PlaySetup {
@@ -31,25 +28,14 @@ struct PlaySetup {
   std::optional<QByteArray> game_file;
   std::optional<QByteArray> score_file;
   // Check the machine's rules after every input and tick, and stop at the
-  // first one broken (InvariantCheck).
+  // first one broken (RuleChecker).
   bool check_invariants = false;
   // Where every machine offers its moments worth watching (--keep).
   KeptMoments* keep = nullptr;
-};
-
-// Hooks for tests: hear of every tick and input, or trace the machine.
-struct PlayWatch {
-  Outputs* listener = nullptr;
-  // Called with the machine as the player finds it, before the input, and
-  // as the input leaves it.
-  std::function<void(const Machine&, const PlayerInput&)> before_input;
-  std::function<void(const Machine&, const PlayerInput&)> after_input;
-  std::function<void(const Machine&)> at_end;
-  // A second look at part of a unit: the machine plays on from this image,
-  // taken between two ticks of the unit's first play, instead of booting,
-  // and the watch sees it until it says it has seen enough.
+  // A moment played again (MomentConfirmer): the machine plays on from this
+  // image, taken between two ticks of the unit's first play, instead of
+  // booting.
   const MachineImage* start_from = nullptr;
-  MomentWatch* moments = nullptr;
 };
 
 // The machine stopped taking games, which a working machine never does.
@@ -60,9 +46,16 @@ class StuckMachine : public std::runtime_error {
 
 // Plays one work unit: a machine of its own, loaded from the setup, booted
 // as the window boots it, with the bot of the strategy at the buttons, until
-// the unit's games are played and the last of them has ended. Progress
-// counts the games started, now and then.
+// the unit's games are played and the last of them has ended, or until a
+// listener says it has heard enough. Progress counts the games started, now
+// and then.
+//
+// The machine's events and the points of play reach its listeners side by
+// side: those given here first, in their order, then the session's own,
+// the moment finder (with `keep`), the books keeper and the rule checker
+// (with `check_invariants`).
 PlayTally play_unit(const UnitPlan& plan, const PlaySetup& setup,
-                    std::atomic<int64_t>* progress = nullptr, const PlayWatch& watch = {});
+                    std::atomic<int64_t>* progress = nullptr,
+                    std::span<PlayListener* const> listeners = {});
 
 }  // namespace zorvane::sim

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "core/game_events.h"
-#include "sim/play/play_observer.h"
+#include "sim/play/books_keeper.h"
 #include "sim/play/player_input.h"
 
 namespace zorvane::sim {
 namespace {
 
-class ObserverTest : public ::testing::Test {
+class BooksKeeperTest : public ::testing::Test {
  protected:
-  ObserverTest() : m(outputs, random), observer(m, tally, plan()) {}
+  BooksKeeperTest() : m(outputs, random), keeper(m, tally, plan()) {}
 
   static UnitPlan plan() {
     UnitPlan p;
@@ -19,25 +19,25 @@ class ObserverTest : public ::testing::Test {
     return p;
   }
 
-  void game() { observer.game_started(0.25F, {}); }
+  void game() { keeper.game_started(0.25F, {}); }
   void prize(PrizeSource source, int rung, float value) {
-    observer.prize_announced({source, rung, value});
+    keeper.prize_announced({source, rung, value});
   }
 
   Outputs outputs;
   QueuedRandom random;
   Machine m;
   PlayTally tally;
-  PlayObserver observer;
+  BooksKeeper keeper;
 };
 
-TEST_F(ObserverTest, PaidPenceAndHitsComeFromThePayoutSteps) {
+TEST_F(BooksKeeperTest, PaidPenceAndHitsComeFromThePayoutSteps) {
   game();
-  for (int i = 0; i < 24; ++i) observer.payout_step(0.10F);
+  for (int i = 0; i < 24; ++i) keeper.payout_step(0.10F);
   game();
   game();
-  observer.payout_step(0.10F);
-  observer.finish();
+  keeper.payout_step(0.10F);
+  keeper.at_end(m);
   EXPECT_EQ(tally.games, 3);
   EXPECT_EQ(tally.staked_pence, 75);
   EXPECT_EQ(tally.paid_pence, 250);
@@ -47,14 +47,14 @@ TEST_F(ObserverTest, PaidPenceAndHitsComeFromThePayoutSteps) {
   EXPECT_DOUBLE_EQ(tally.batch_percents.front(), 480.0);
 }
 
-TEST_F(ObserverTest, AStreakTotalsItsPrizesWhenItsRepeatIsDeclined) {
-  observer.streak_started(StreakKind::blue);
+TEST_F(BooksKeeperTest, AStreakTotalsItsPrizesWhenItsRepeatIsDeclined) {
+  keeper.streak_started(StreakKind::blue);
   prize(PrizeSource::streak, 2, 1.6F);
   prize(PrizeSource::streak, 1, 1.0F);
-  observer.repeat_decided(RepeatFeature::streak, true);
+  keeper.repeat_decided(RepeatFeature::streak, true);
   EXPECT_EQ(tally.streaks[1].total_pence, 0);
   prize(PrizeSource::streak, 3, 2.0F);
-  observer.repeat_decided(RepeatFeature::streak, false);
+  keeper.repeat_decided(RepeatFeature::streak, false);
 
   EXPECT_EQ(tally.streaks[1].streaks, 1);
   EXPECT_EQ(tally.streaks[1].spins, 3);
@@ -65,11 +65,11 @@ TEST_F(ObserverTest, AStreakTotalsItsPrizesWhenItsRepeatIsDeclined) {
   EXPECT_EQ(tally.line_wins[1], 0);
 }
 
-TEST_F(ObserverTest, FreeSpinsAndNudgesWinOnlyWithTheirOwnSpin) {
-  observer.free_spin_started({true, 1});
+TEST_F(BooksKeeperTest, FreeSpinsAndNudgesWinOnlyWithTheirOwnSpin) {
+  keeper.free_spin_started({true, 1});
   prize(PrizeSource::line, 3, 2.0F);
-  observer.nudges_awarded(NudgeKind::random, 3);
-  observer.streak_started(StreakKind::red);
+  keeper.nudges_awarded(NudgeKind::random, 3);
+  keeper.streak_started(StreakKind::red);
   EXPECT_EQ(tally.like_it_spins, 1);
   EXPECT_EQ(tally.like_it_wins, 1);
   EXPECT_EQ(tally.holds_offered, 1);
@@ -80,9 +80,9 @@ TEST_F(ObserverTest, FreeSpinsAndNudgesWinOnlyWithTheirOwnSpin) {
 
   // A free spin or nudges that came to nothing win nothing with the next
   // game's prize.
-  observer.free_spin_started({});
-  observer.nudges_awarded(NudgeKind::plain, 2);
-  observer.game_started(0.25F, {true, 2});
+  keeper.free_spin_started({});
+  keeper.nudges_awarded(NudgeKind::plain, 2);
+  keeper.game_started(0.25F, {true, 2});
   prize(PrizeSource::line, 1, 1.0F);
   EXPECT_EQ(tally.like_it_wins, 1);
   EXPECT_EQ(tally.nudges[0].wins, 0);
@@ -90,16 +90,16 @@ TEST_F(ObserverTest, FreeSpinsAndNudgesWinOnlyWithTheirOwnSpin) {
   EXPECT_EQ(tally.holds_taken, 1);
 }
 
-TEST_F(ObserverTest, ATransferIsCountedOnceWhateverItsSteps) {
-  for (int step = 1; step <= 4; ++step) observer.transfer_step(step, 0.25F);
-  observer.transfer_step(1, 0.25F);
+TEST_F(BooksKeeperTest, ATransferIsCountedOnceWhateverItsSteps) {
+  for (int step = 1; step <= 4; ++step) keeper.transfer_step(step, 0.25F);
+  keeper.transfer_step(1, 0.25F);
   EXPECT_EQ(tally.transfers, 2);
 }
 
-TEST_F(ObserverTest, TheChartStartsWithTheBooksBeforeTheFirstStake) {
+TEST_F(BooksKeeperTest, TheChartStartsWithTheBooksBeforeTheFirstStake) {
   m.state.drift = 3;
   m.state.actual_percent = 81;
-  observer.before_input(PlayerInput::click_on(Control::start));
+  keeper.before_input(m, PlayerInput::click_on(Control::start));
   m.state.drift = 3.16F;
   m.state.actual_percent = 82;
   game();

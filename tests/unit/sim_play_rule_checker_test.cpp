@@ -20,8 +20,9 @@
 #include "money/statistics.h"
 #include "money/transfer.h"
 #include "reels/game_start.h"
-#include "sim/play/invariant_check.h"
+#include "sim/play/play_listener.h"
 #include "sim/play/player_input.h"
+#include "sim/play/rule_checker.h"
 
 namespace zorvane::sim {
 namespace {
@@ -70,7 +71,7 @@ class RuleTest : public InvariantTest, public ::testing::WithParamInterface<Rule
 TEST_P(RuleTest, ChecksOneLookAtTheMachine) {
   const RuleCase& c = GetParam();
   load(c.prepare);
-  InvariantCheck check(plan, m);
+  RuleChecker check(plan, m);
   c.event(m);
   const std::optional<std::string> broken = check.broken_rule(m.state);
   if (c.broken == nullptr) {
@@ -227,7 +228,7 @@ TEST_F(InvariantTest, RepeatsAndGamesOnPartCreditsKeepCreditsAtZeroOrMore) {
     s.win_kind = QStringLiteral("jackpot");
     s.repeat_taken = -1;
   });
-  InvariantCheck check(plan, m);
+  RuleChecker check(plan, m);
   for (int repeat = 0; repeat < 2; ++repeat) {
     settle_repeat(m);
     EXPECT_EQ(check.broken_rule(m.state), std::nullopt);
@@ -235,7 +236,7 @@ TEST_F(InvariantTest, RepeatsAndGamesOnPartCreditsKeepCreditsAtZeroOrMore) {
   EXPECT_FLOAT_EQ(m.state.credits, 0);
 
   m.state.credits = 0.75F;
-  InvariantCheck on_part_credit(plan, m);
+  RuleChecker on_part_credit(plan, m);
   start_game(m);
   EXPECT_EQ(on_part_credit.broken_rule(m.state), std::nullopt);
   EXPECT_FLOAT_EQ(m.state.credits, 0);
@@ -243,7 +244,7 @@ TEST_F(InvariantTest, RepeatsAndGamesOnPartCreditsKeepCreditsAtZeroOrMore) {
 
 TEST_F(InvariantTest, TheErrorNamesTheUnitItsSeedTheTimeTheEventAndTheRule) {
   load(nullptr);
-  InvariantCheck check(plan, m);
+  RuleChecker check(plan, m);
   m.timers.disable(TimerId::init_timer);
   advance_to(m, 1234);
   m.state.payout_step = 92;
@@ -262,7 +263,7 @@ TEST_F(InvariantTest, AMachineLoadedBrokenIsRefusedAtOnce) {
   EXPECT_THROW(
       {
         try {
-          InvariantCheck check(plan, m);
+          RuleChecker check(plan, m);
         } catch (const BrokenInvariant& e) {
           EXPECT_NE(std::string(e.what()).find("0 ms, as loaded: money_out is nan"),
                     std::string::npos)
@@ -288,20 +289,31 @@ void PrintTo(const SessionCase& c, std::ostream* os) {
 
 class SessionTest : public ::testing::TestWithParam<SessionCase> {};
 
+// Slips a change into the machine before the first input.
+class FirstInputSlip final : public PlayListener {
+ public:
+  explicit FirstInputSlip(void (*slip)(MachineState&)) : slip_(slip) {}
+
+  void before_input(const Machine& seen, const PlayerInput& /*input*/) override {
+    if (slipped_) return;
+    slipped_ = true;
+    slip_(const_cast<Machine&>(seen).state);
+  }
+
+ private:
+  void (*slip_)(MachineState&);
+  bool slipped_ = false;
+};
+
 TEST_P(SessionTest, StopsAtTheFirstLookThatBreaksARule) {
   const SessionCase& c = GetParam();
   PlaySetup setup;
   setup.check_invariants = true;
-  PlayWatch watch;
-  bool slipped = false;
-  watch.before_input = [&](const Machine& seen, const PlayerInput&) {
-    if (slipped) return;
-    slipped = true;
-    c.slip(const_cast<Machine&>(seen).state);
-  };
+  FirstInputSlip slip(c.slip);
+  PlayListener* const listeners[] = {&slip};
   const UnitPlan plan = plan_units(50, 7).front();
   try {
-    play_unit(plan, setup, nullptr, watch);
+    play_unit(plan, setup, nullptr, listeners);
     FAIL() << "no error";
   } catch (const BrokenInvariant& e) {
     const std::string what = e.what();
@@ -321,11 +333,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "after a tick of reelspin1: ", "anim_step is 51, outside 0 to 50"}));
 
 TEST(InvariantSession, LooksAtNothingWithoutTheOption) {
-  PlayWatch watch;
-  watch.before_input = [](const Machine& seen, const PlayerInput&) {
-    const_cast<Machine&>(seen).state.drift += 1;
-  };
-  EXPECT_NO_THROW(play_unit(plan_units(50, 7).front(), PlaySetup{}, nullptr, watch));
+  FirstInputSlip slip([](MachineState& s) { s.drift += 1; });
+  PlayListener* const listeners[] = {&slip};
+  EXPECT_NO_THROW(play_unit(plan_units(50, 7).front(), PlaySetup{}, nullptr, listeners));
 }
 
 // Real play keeps every rule, with either player, over enough games to

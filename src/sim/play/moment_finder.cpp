@@ -1,4 +1,4 @@
-#include "sim/play/first_look.h"
+#include "sim/play/moment_finder.h"
 
 #include "core/machine.h"
 #include "core/memory_storage.h"
@@ -8,29 +8,34 @@
 
 namespace zorvane::sim {
 
-void FirstLook::take_checkpoint(const Machine& m) {
+void MomentFinder::begin(const Machine& m) {
+  machine_ = &m;
+  take_checkpoint(m);
+}
+
+void MomentFinder::take_checkpoint(const Machine& m) {
   const std::size_t slot = any_checkpoint_ && latest_ == before_game_ ? 1 - latest_ : latest_;
   checkpoints_[slot] = capture(m);
-  checkpoint_games_[slot] = games_;
+  checkpoint_games_[slot] = figures_.games();
   latest_ = slot;
   if (!any_checkpoint_) before_game_ = slot;
   any_checkpoint_ = true;
   if (whole_games_ && !game_start_) game_start_ = checkpoints_[slot];
 }
 
-void FirstLook::before_input(const Machine& m, const PlayerInput& /*input*/) {
-  if (games_ - checkpoint_games_[latest_] >= kCheckpointGames) take_checkpoint(m);
-  games_before_input_ = games_;
+void MomentFinder::before_input(const Machine& m, const PlayerInput& /*input*/) {
+  if (figures_.games() - checkpoint_games_[latest_] >= kCheckpointGames) take_checkpoint(m);
+  games_before_input_ = figures_.games();
   // Only a press of an enabled start buys a game.
   if (!whole_games_ || !is_enabled(m, Control::start)) return;
   before_input_ = capture(m);
 }
 
-bool FirstLook::after_input(const Machine& m, const PlayerInput& input, int64_t questions) {
+bool MomentFinder::after_input(const Machine& m, const PlayerInput& input, int64_t questions) {
   const int64_t asked = questions - questions_before_;
   questions_before_ = questions;
   if (!whole_games_) return true;
-  if (games_ != games_before_input_) {
+  if (figures_.games() != games_before_input_) {
     game_start_ = before_input_;
     game_inputs_.clear();
   }
@@ -38,31 +43,29 @@ bool FirstLook::after_input(const Machine& m, const PlayerInput& input, int64_t 
   return true;
 }
 
-void FirstLook::game_started(float stake, HoldUse holds) {
-  GameWatch::game_started(stake, holds);
+void MomentFinder::game_started(float /*stake*/, HoldUse /*holds*/) {
+  const int64_t now = machine_->timers.now();
+  if (figures_.games() > 0) weigh(figures_.figures(now));
+  figures_.game_started(now);
   before_game_ = latest_;
 }
 
-void FirstLook::game_over() {
-  weigh(figures_.figures(machine().timers.now()));
-}
-
-void FirstLook::weigh(const std::array<int64_t, kFigureMoments>& figures) {
+void MomentFinder::weigh(const std::array<int64_t, kFigureMoments>& figures) {
   for (std::size_t i = 0; i < kFigureMoments; ++i) {
     std::optional<KeptMoment>& best = best_[i];
     if (figures[i] <= 0 || (best && figures[i] <= best->figure)) continue;
     best.emplace();
     best->unit = plan_.index;
     best->seed = plan_.seed;
-    best->game = games_;
+    best->game = figures_.games();
     best->figure = figures[i];
     best->checkpoint = checkpoints_[before_game_];
     best->checkpoint_games = checkpoint_games_[before_game_];
   }
 }
 
-void FirstLook::at_end(const Machine& m) {
-  if (games_ > 0) {
+void MomentFinder::at_end(const Machine& m) {
+  if (figures_.games() > 0) {
     std::array<int64_t, kFigureMoments> figures = figures_.figures(m.timers.now());
     // No paid game follows the last one.
     figures[static_cast<std::size_t>(Moment::longest_wait)] = 0;
@@ -73,12 +76,12 @@ void FirstLook::at_end(const Machine& m) {
   }
 }
 
-void FirstLook::broke(const Machine& m, const std::string& what) {
+void MomentFinder::broke(const Machine& m, const std::string& what) {
   MachineImage now = capture(m);
   KeptMoment kept;
   kept.unit = plan_.index;
   kept.seed = plan_.seed;
-  kept.game = games_;
+  kept.game = figures_.games();
   kept.figure = 1;
   kept.rule = QString::fromStdString(what);
   kept.checkpoint = game_start_ ? *game_start_ : checkpoints_[before_game_];

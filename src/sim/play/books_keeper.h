@@ -3,27 +3,26 @@
 #include <array>
 #include <cstdint>
 
-#include "core/game_events.h"
 #include "core/machine.h"
+#include "sim/play/play_listener.h"
 #include "sim/play/play_tally.h"
 #include "sim/play/work_units.h"
 
 namespace zorvane::sim {
 
-struct PlayerInput;
-
 // Keeps the books of a run from what the machine tells of its games: the
-// stakes, prizes, payout steps, features and free spins as they happen.
-class PlayObserver final : public GameEvents {
+// stakes, prizes, payout steps, features, free spins and bad holds as they
+// happen. Every session has one.
+class BooksKeeper final : public PlayListener {
  public:
-  PlayObserver(const Machine& m, PlayTally& tally, const UnitPlan& plan)
+  BooksKeeper(const Machine& m, PlayTally& tally, const UnitPlan& plan)
       : m_(m), tally_(tally), plan_(plan) {}
 
   // Called before every input: a game that the input starts is charted with
   // the books as they stood before it.
-  void before_input(const PlayerInput& input);
+  void before_input(const Machine& m, const PlayerInput& input) override;
   // Closes the last game and the books.
-  void finish();
+  void at_end(const Machine& m) override;
 
   void game_started(float stake, HoldUse holds) override;
   void free_spin_awarded(FreeSpinAward award) override;

@@ -1,4 +1,4 @@
-#include "sim/play/play_observer.h"
+#include "sim/play/books_keeper.h"
 
 #include <cmath>
 
@@ -22,17 +22,17 @@ std::size_t index(PrizeSource source) {
 
 }  // namespace
 
-PlayObserver::Books PlayObserver::books() const {
+BooksKeeper::Books BooksKeeper::books() const {
   const MachineState& s = m_.state;
   return {s.drift, s.streak_pot, s.actual_percent};
 }
 
-void PlayObserver::add_point(int64_t games, const Books& at) {
+void BooksKeeper::add_point(int64_t games, const Books& at) {
   tally_.path.push_back(
       {games, tally_.staked_pence, tally_.paid_pence, at.drift, at.streak_pot, at.actual_percent});
 }
 
-void PlayObserver::close_game() {
+void BooksKeeper::close_game() {
   if (tally_.games == 0) return;
   if (game_paid_pence_ > 0) ++tally_.hits;
   batch_paid_pence_ += game_paid_pence_;
@@ -49,7 +49,7 @@ void PlayObserver::close_game() {
   }
 }
 
-void PlayObserver::close_way_batch() {
+void BooksKeeper::close_way_batch() {
   for (std::size_t way = 0; way < kLineWays.size(); ++way) {
     for (std::size_t source = 0; source < 2; ++source) {
       int64_t& paid = batch_way_pence_[way][source];
@@ -60,19 +60,19 @@ void PlayObserver::close_way_batch() {
   }
 }
 
-void PlayObserver::pay_to(LineWay way, PrizeSource source) {
+void BooksKeeper::pay_to(LineWay way, PrizeSource source) {
   paying_way_ = way;
   paying_source_ = source;
 }
 
-void PlayObserver::before_input(const PlayerInput& input) {
+void BooksKeeper::before_input(const Machine& /*m*/, const PlayerInput& input) {
   books_before_input_ = books();
   if (input.kind == PlayerInput::Kind::menu && input.command == MenuCommand::newgame) {
     ++tally_.new_games;
   }
 }
 
-void PlayObserver::game_started(float stake, HoldUse holds) {
+void BooksKeeper::game_started(float stake, HoldUse holds) {
   close_game();
   if (tally_.games % plan_.path_stride == 0) add_point(tally_.games, books_before_input_);
   if (first_game_ms_ < 0) first_game_ms_ = m_.timers.now();
@@ -86,12 +86,12 @@ void PlayObserver::game_started(float stake, HoldUse holds) {
   if (holds.held > 0) ++tally_.holds_taken;
 }
 
-void PlayObserver::free_spin_awarded(FreeSpinAward award) {
+void BooksKeeper::free_spin_awarded(FreeSpinAward award) {
   ++(award == FreeSpinAward::dont_hold_any ? tally_.dont_hold_any : tally_.let_em_spin);
   award_standing_ = award;
 }
 
-void PlayObserver::free_spin_started(HoldUse holds) {
+void BooksKeeper::free_spin_started(HoldUse holds) {
   ++tally_.like_it_spins;
   like_it_pending_ = true;
   nudging_ = false;
@@ -100,7 +100,7 @@ void PlayObserver::free_spin_started(HoldUse holds) {
   if (holds.offered) ++tally_.holds_offered;
 }
 
-void PlayObserver::nudges_awarded(NudgeKind kind, int nudges) {
+void BooksKeeper::nudges_awarded(NudgeKind kind, int nudges) {
   nudge_kind_ = static_cast<std::size_t>(kind);
   ++tally_.nudges[nudge_kind_].awards;
   tally_.nudges[nudge_kind_].nudges += nudges;
@@ -109,7 +109,7 @@ void PlayObserver::nudges_awarded(NudgeKind kind, int nudges) {
   line_way_ = LineWay::nudge;
 }
 
-void PlayObserver::line_made() {
+void BooksKeeper::line_made() {
   if (nudging_) {
     ++tally_.nudges[nudge_kind_].wins;
     nudging_ = false;
@@ -120,7 +120,7 @@ void PlayObserver::line_made() {
   }
 }
 
-void PlayObserver::streak_started(StreakKind kind) {
+void BooksKeeper::streak_started(StreakKind kind) {
   streak_kind_ = static_cast<std::size_t>(kind);
   ++tally_.streaks[streak_kind_].streaks;
   streak_total_pence_ = 0;
@@ -128,7 +128,7 @@ void PlayObserver::streak_started(StreakKind kind) {
   line_made();
 }
 
-void PlayObserver::prize_announced(const Prize& prize) {
+void BooksKeeper::prize_announced(const Prize& prize) {
   const bool streak_spin = prize.source == PrizeSource::streak;
   if (prize.rung >= 1) {
     const auto rung = static_cast<std::size_t>(prize.rung - 1);
@@ -142,7 +142,7 @@ void PlayObserver::prize_announced(const Prize& prize) {
   line_made();
 }
 
-void PlayObserver::payout_step(float amount) {
+void BooksKeeper::payout_step(float amount) {
   const int64_t paid = pence(amount);
   game_paid_pence_ += paid;
   tally_.paid_pence += paid;
@@ -150,7 +150,7 @@ void PlayObserver::payout_step(float amount) {
   batch_way_pence_[index(paying_way_)][index(paying_source_)] += paid;
 }
 
-void PlayObserver::repeat_decided(RepeatFeature feature, bool taken) {
+void BooksKeeper::repeat_decided(RepeatFeature feature, bool taken) {
   RepeatTally& repeats =
       feature == RepeatFeature::jackpot ? tally_.jackpot_repeats : tally_.streak_repeats;
   ++(taken ? repeats.yes : repeats.no);
@@ -163,11 +163,11 @@ void PlayObserver::repeat_decided(RepeatFeature feature, bool taken) {
   }
 }
 
-void PlayObserver::transfer_step(int step, float /*amount*/) {
+void BooksKeeper::transfer_step(int step, float /*amount*/) {
   if (step == 1) ++tally_.transfers;
 }
 
-void PlayObserver::finish() {
+void BooksKeeper::at_end(const Machine& /*m*/) {
   close_game();
   add_point(tally_.games, books());
   if (first_game_ms_ >= 0) tally_.play_ms = m_.timers.now() - first_game_ms_;
