@@ -10,6 +10,7 @@
 #include <array>
 #include <cerrno>
 #include <initializer_list>
+#include <ostream>
 #include <string>
 #include <variant>
 
@@ -52,24 +53,39 @@ TEST(KeptMoments, TheBestDoesNotDependOnTheOrderTheMachinesOfferIt) {
   } while (std::next_permutation(order.begin(), order.end()));
 }
 
-// Slips a reel animation one step from its end into the third paid game,
-// which the reel spin then counts past.
+// Slips a change into the machine as the player starts the third paid game.
 class ThirdGameSlip final : public PlayListener {
  public:
+  explicit ThirdGameSlip(void (*slip)(MachineState&)) : slip_(slip) {}
+
   void before_input(const Machine& seen, const PlayerInput& input) override {
     if (input != PlayerInput::click_on(Control::start) || !is_enabled(seen, Control::start)) {
       return;
     }
     if (seen.state.credits < 1 || ++starts_ != 3) return;
-    const_cast<Machine&>(seen).state.anim_step = 50;
+    slip_(const_cast<Machine&>(seen).state);
   }
 
  private:
+  void (*slip_)(MachineState&);
   int starts_ = 0;
 };
 
+// A rule the third paid game breaks, and where the check finds it.
+struct BreakCase {
+  const char* name;
+  void (*slip)(MachineState&);
+  const char* rule;
+};
+
+void PrintTo(const BreakCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 // One machine of 50 games under the check, whose third paid game breaks a
-// rule (ThirdGameSlip): the run keeps that broken rule.
+// rule (ThirdGameSlip): the run keeps that broken rule. Unless a case says
+// otherwise, the reel spin counts past a reel animation one step from its
+// end.
 class BrokenRun : public ::testing::Test {
  protected:
   BrokenRun() {
@@ -78,7 +94,7 @@ class BrokenRun : public ::testing::Test {
   }
 
   void play() {
-    ThirdGameSlip slip;
+    ThirdGameSlip slip(slip_);
     PlayListener* const listeners[] = {&slip};
     EXPECT_THROW(play_unit(units.front(), setup, nullptr, listeners), BrokenInvariant);
   }
@@ -88,17 +104,23 @@ class BrokenRun : public ::testing::Test {
   KeptMoments kept;
   PlaySetup setup;
   const std::vector<UnitPlan> units = plan_units(50, 7);
+  void (*slip_)(MachineState&) = [](MachineState& s) { s.anim_step = 50; };
 };
 
-// A rule broken in play is kept from the start of its game to the tick it
-// broke at, whatever broke it, and the recording replays to that moment.
-TEST_F(BrokenRun, IsRecordedFromItsGameToTheBreak) {
+class BrokenRunAt : public BrokenRun, public ::testing::WithParamInterface<BreakCase> {
+ protected:
+  BrokenRunAt() { slip_ = GetParam().slip; }
+};
+
+// A rule broken in play is kept from the start of its game to the input or
+// tick it broke at, whatever broke it, and the recording replays to that
+// moment.
+TEST_P(BrokenRunAt, IsRecordedFromItsGameToTheBreak) {
   play();
   const std::optional<KeptMoment>& broken = kept.best(Moment::broken_rule);
   ASSERT_TRUE(broken.has_value());
   EXPECT_EQ(broken->game, 3);
-  EXPECT_NE(broken->rule.indexOf(QLatin1String("anim_step is 51")), -1)
-      << broken->rule.toStdString();
+  EXPECT_NE(broken->rule.indexOf(QLatin1String(GetParam().rule)), -1) << broken->rule.toStdString();
 
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
@@ -118,6 +140,14 @@ TEST_F(BrokenRun, IsRecordedFromItsGameToTheBreak) {
   EXPECT_TRUE(listed.contains(QLatin1String("broken-rule: ") + broken->rule))
       << listed.toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Breaks, BrokenRunAt,
+    ::testing::Values(BreakCase{"after a tick", [](MachineState& s) { s.anim_step = 50; },
+                                "after a tick of reelspin1: anim_step is 51"},
+                      // The stake's drift does not follow from the drift before it.
+                      BreakCase{"after the input", [](MachineState& s) { s.drift += 1; },
+                                "after click start: books:"}));
 
 // Every file under `folder`, by its path inside it, hidden ones too.
 QStringList everything_in(const QString& folder) {

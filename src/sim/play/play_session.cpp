@@ -170,7 +170,9 @@ PlayTally play_unit(const UnitPlan& plan, const PlaySetup& setup, std::atomic<in
   EveryListener every(all);
   try {
     for (PlayListener* l : all) l->begin(m);
-    // The checker takes the machine as the others begin with it.
+    // The checker takes the machine as the others begin with it, and comes
+    // last, so that the moment finder has heard the input that broke a rule
+    // and keeps it in the broken rule's recording.
     if (setup.check_invariants) all.push_back(&rules.emplace(plan, m));
     m.events = all.size() == 1 ? static_cast<GameEvents*>(all.front()) : &every;
     play(plan, m, *bot, outputs, tally, progress, all);
