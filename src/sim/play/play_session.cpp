@@ -52,8 +52,9 @@ bool tick_due_now(const Machine& m) {
   return next && *next <= m.timers.now();
 }
 
-// Hands each event the machine tells on to every listener, in order; the
-// machine holds one listener, and a session with one needs none of this.
+// The machine holds one GameEvents: this one hands each event on to every
+// listener, in order. A session with a single listener hands the machine
+// that listener instead.
 class EveryListener final : public GameEvents {
  public:
   explicit EveryListener(const std::vector<PlayListener*>& listeners) : listeners_(listeners) {}
