@@ -101,11 +101,19 @@ inline constexpr auto kStateFields = [] {
   });
 }();
 
-constexpr const StateField* state_field(std::string_view name) {
-  for (const StateField& f : kStateFields) {
-    if (f.name == name) return &f;
+// The row of the variable called `name`, or the table's size when there is
+// none. An index rather than a pointer: with the sanitizers on, GCC cannot
+// compare a pointer into the table with null in a constant expression.
+constexpr std::size_t state_field_index(std::string_view name) {
+  for (std::size_t i = 0; i < kStateFields.size(); ++i) {
+    if (kStateFields[i].name == name) return i;
   }
-  return nullptr;
+  return kStateFields.size();
+}
+
+inline const StateField* state_field(std::string_view name) {
+  const std::size_t i = state_field_index(name);
+  return i < kStateFields.size() ? &kStateFields[i] : nullptr;
 }
 
 // One variable of a known type, for the checks that look only at those.
@@ -129,8 +137,10 @@ constexpr auto state_fields_holding() {
   std::array<TypedStateField<T>, count> out{};
   std::size_t k = 0;
   for (const StateField& f : kStateFields) {
-    if (const auto* member = std::get_if<T MachineState::*>(&f.member)) {
-      out[k++] = {f.name, *member, f.kept};
+    // Not get_if: with the sanitizers on, GCC cannot fold the address it
+    // takes against null in a constant expression.
+    if (std::holds_alternative<T MachineState::*>(f.member)) {
+      out[k++] = {f.name, std::get<T MachineState::*>(f.member), f.kept};
     }
   }
   return out;
@@ -140,11 +150,12 @@ constexpr auto state_fields_holding() {
 // that is not in the table stops the build where it is asked for.
 template <typename T>
 consteval T MachineState::*state_member(std::string_view name) {
-  const StateField* f = state_field(name);
-  if (f == nullptr || !std::holds_alternative<T MachineState::*>(f->member)) {
+  const std::size_t i = state_field_index(name);
+  if (i == kStateFields.size() ||
+      !std::holds_alternative<T MachineState::*>(kStateFields[i].member)) {
     throw "no state variable of that name and type";
   }
-  return std::get<T MachineState::*>(f->member);
+  return std::get<T MachineState::*>(kStateFields[i].member);
 }
 
 }  // namespace zorvane

@@ -85,17 +85,19 @@ struct CounterRange {
 
 constexpr auto kCounters = state_fields_holding<int16_t>();
 
-constexpr const Limits* limits_of(std::string_view name) {
-  for (const Limits& l : kLimits) {
-    if (l.name == name) return &l;
+// The row of `name`, or the table's size: an index, as a pointer into the
+// table cannot be compared with null at compile time under the sanitizers.
+constexpr std::size_t limits_of(std::string_view name) {
+  for (std::size_t i = 0; i < kLimits.size(); ++i) {
+    if (kLimits[i].name == name) return i;
   }
-  return nullptr;
+  return kLimits.size();
 }
 
 constexpr bool every_counter_has_one_range() {
   for (const TypedStateField<int16_t>& c : kCounters) {
-    const Limits* l = limits_of(c.name);
-    if (l == nullptr || l->lowest > l->highest) return false;
+    const std::size_t i = limits_of(c.name);
+    if (i == kLimits.size() || kLimits[i].lowest > kLimits[i].highest) return false;
   }
   return kLimits.size() == kCounters.size();
 }
@@ -107,8 +109,8 @@ static_assert(every_counter_has_one_range(),
 constexpr auto kRanges = [] {
   std::array<CounterRange, kCounters.size()> out{};
   for (std::size_t i = 0; i < kCounters.size(); ++i) {
-    const Limits* l = limits_of(kCounters[i].name);
-    out[i] = {kCounters[i].name, kCounters[i].member, l->lowest, l->highest,
+    const Limits& l = kLimits[limits_of(kCounters[i].name)];
+    out[i] = {kCounters[i].name, kCounters[i].member, l.lowest, l.highest,
               kCounters[i].kept != Kept::in_play};
   }
   return out;
