@@ -3,10 +3,8 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 #include <QTextStream>
 #include <cerrno>
-#include <chrono>
 #include <fstream>
 #include <iostream>
 #include <variant>
@@ -15,6 +13,7 @@
 #include "core/random_source.h"
 #include "core/shipped_files.h"
 #include "money/currency.h"
+#include "trace/launch_basics.h"
 #include "trace/recorder.h"
 #include "trace/recording_folder.h"
 #include "ui/launch_options.h"
@@ -32,10 +31,6 @@ namespace {
 int fail(const QString& message) {
   QTextStream(stderr) << "zorvane: " << message << '\n';
   return 2;
-}
-
-uint64_t clock_seed() {
-  return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
 // --version and --help print and end the program; they need no screen, so
@@ -91,7 +86,7 @@ int main(int argc, char* argv[]) {
   }
   zorvane::ui::WallClockTrace trace(trace_stream);
 
-  zorvane::SeededRandom seeded(options.seed.value_or(clock_seed()));
+  zorvane::SeededRandom seeded(options.seed.value_or(zorvane::clock_seed()));
   // A recording hears every draw; a playback draws only what its recording
   // holds. A plain game draws straight from the generator.
   zorvane::sim::RecordingRandom recording_random(seeded);
@@ -111,10 +106,8 @@ int main(int argc, char* argv[]) {
   const QLocale locale = zorvane::money_locale(options.locale_name);
   zorvane::MachineConfig config{shipped.folder, locale};
   zorvane::ui::MachineWindow window(std::move(config), random, trace.tracing() ? &trace : nullptr);
-  const zorvane::DataFolderSources data_sources{
-      options.data_dir, qEnvironmentVariable("ZORVANE_DATA_DIR"),
-      shipped.installed ? QString() : program_dir,
-      QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)};
+  const zorvane::DataFolderSources data_sources =
+      zorvane::data_folder_sources(options.data_dir, program_dir, shipped);
   window.set_data_folder_sources(data_sources);
   trace.attach(&window.machine());
   trace.use_clock(&window.wall_clock());

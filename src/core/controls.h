@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "core/enum_table.h"
+
 namespace zorvane {
 
 // The picture controls of the machine window that the machine drives. The 26
@@ -89,25 +91,52 @@ inline constexpr std::array<ControlSpec, kControlCount> kControlTable{{
     {Control::grid8, "grid8", false},
     {Control::grid9, "grid9", false},
 }};
+static_assert(rows_follow_enum(kControlTable, &ControlSpec::control, kControlCount));
 
-constexpr std::size_t index_of(Control c) { return static_cast<std::size_t>(c); }
-constexpr std::string_view control_name(Control c) { return kControlTable[index_of(c)].name; }
-constexpr bool is_clickable(Control c) { return kControlTable[index_of(c)].clickable; }
+constexpr std::size_t index_of(Control c) {
+  return static_cast<std::size_t>(c);
+}
+constexpr std::string_view control_name(Control c) {
+  return kControlTable[index_of(c)].name;
+}
+constexpr bool is_clickable(Control c) {
+  return kControlTable[index_of(c)].clickable;
+}
 std::optional<Control> control_by_name(std::string_view name);
 
 // Controls numbered from 1 in their family, as the procedures address them.
-constexpr Control reel_control(int n) { return static_cast<Control>(index_of(Control::reel1) + n - 1); }
-constexpr Control hold_control(int n) { return static_cast<Control>(index_of(Control::hold1) + n - 1); }
-constexpr Control cash_control(int n) { return static_cast<Control>(index_of(Control::cash1) + n - 1); }
-constexpr Control grid_control(int n) { return static_cast<Control>(index_of(Control::grid1) + n - 1); }
+constexpr Control reel_control(int n) {
+  return static_cast<Control>(index_of(Control::reel1) + n - 1);
+}
+constexpr Control hold_control(int n) {
+  return static_cast<Control>(index_of(Control::hold1) + n - 1);
+}
+constexpr Control cash_control(int n) {
+  return static_cast<Control>(index_of(Control::cash1) + n - 1);
+}
+constexpr Control grid_control(int n) {
+  return static_cast<Control>(index_of(Control::grid1) + n - 1);
+}
 
 // The check marks of the option menus.
 enum class MenuCheck : uint8_t { soundon, soundoff, fre, sre, rre };
-inline constexpr std::size_t kMenuCheckCount = 5;
-inline constexpr std::array<std::string_view, kMenuCheckCount> kMenuCheckNames{
-    "soundon", "soundoff", "fre", "sre", "rre"};
+inline constexpr std::size_t kMenuCheckCount = static_cast<std::size_t>(MenuCheck::rre) + 1;
+
+struct MenuCheckName {
+  MenuCheck check;
+  std::string_view name;
+};
+inline constexpr std::array<MenuCheckName, kMenuCheckCount> kMenuCheckNames{{
+    {MenuCheck::soundon, "soundon"},
+    {MenuCheck::soundoff, "soundoff"},
+    {MenuCheck::fre, "fre"},
+    {MenuCheck::sre, "sre"},
+    {MenuCheck::rre, "rre"},
+}};
+static_assert(rows_follow_enum(kMenuCheckNames, &MenuCheckName::check, kMenuCheckCount));
+
 constexpr std::string_view menu_check_name(MenuCheck m) {
-  return kMenuCheckNames[static_cast<std::size_t>(m)];
+  return kMenuCheckNames[static_cast<std::size_t>(m)].name;
 }
 
 }  // namespace zorvane

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "core/enum_table.h"
+
 namespace zorvane {
 
 // The named pictures of the image library. `unset` is a control that has
@@ -143,7 +145,7 @@ struct ImageSpec {
   int height;
 };
 
-inline constexpr std::size_t kImageCount = 116;
+inline constexpr std::size_t kImageCount = static_cast<std::size_t>(Image::nudge12345) + 1;
 
 inline constexpr std::array<ImageSpec, kImageCount> kImageTable{{
     {Image::unset, "", 0, 0},
@@ -263,8 +265,11 @@ inline constexpr std::array<ImageSpec, kImageCount> kImageTable{{
     {Image::nudge1234, "nudge1234", 213, 194},
     {Image::nudge12345, "nudge12345", 213, 194},
 }};
+static_assert(rows_follow_enum(kImageTable, &ImageSpec::image, kImageCount));
 
-constexpr std::string_view image_name(Image i) { return kImageTable[static_cast<std::size_t>(i)].name; }
+constexpr std::string_view image_name(Image i) {
+  return kImageTable[static_cast<std::size_t>(i)].name;
+}
 std::optional<Image> image_by_name(std::string_view name);
 
 }  // namespace zorvane

@@ -280,8 +280,9 @@ void add_panel(std::vector<Field>& f) {
                [](MachineImage& i, const QByteArray& v) { return read_cells(v, i.panel.cells); }});
   for (std::size_t k = 0; k < kMenuCheckCount; ++k) {
     add_flag(
-        f,
-        "check." + latin(kMenuCheckNames[k]), [k](auto& i) -> auto& { return i.panel.checks[k]; });
+        f, "check." + latin(kMenuCheckNames[k].name), [k](auto& i) -> auto& {
+          return i.panel.checks[k];
+        });
   }
 }
 

@@ -5,22 +5,48 @@
 #include <string_view>
 
 #include "core/controls.h"
+#include "core/enum_table.h"
 #include "core/images.h"
 
 namespace zorvane {
 
 // The windows beside the machine window.
 enum class SideWindow : uint8_t { Statistics, Highscore, Entername, frmAbout };
+inline constexpr std::size_t kSideWindowCount = static_cast<std::size_t>(SideWindow::frmAbout) + 1;
+
+struct SideWindowName {
+  SideWindow window;
+  std::string_view name;
+};
+inline constexpr std::array<SideWindowName, kSideWindowCount> kSideWindowNames{{
+    {SideWindow::Statistics, "Statistics"},
+    {SideWindow::Highscore, "Highscore"},
+    {SideWindow::Entername, "Entername"},
+    {SideWindow::frmAbout, "frmAbout"},
+}};
+static_assert(rows_follow_enum(kSideWindowNames, &SideWindowName::window, kSideWindowCount));
+
 constexpr std::string_view side_window_name(SideWindow w) {
-  constexpr std::array<std::string_view, 4> kNames{"Statistics", "Highscore", "Entername",
-                                                   "frmAbout"};
-  return kNames[static_cast<std::size_t>(w)];
+  return kSideWindowNames[static_cast<std::size_t>(w)].name;
 }
 
 enum class MessageKind : uint8_t { warning, information, critical };
+inline constexpr std::size_t kMessageKindCount =
+    static_cast<std::size_t>(MessageKind::critical) + 1;
+
+struct MessageKindName {
+  MessageKind kind;
+  std::string_view name;
+};
+inline constexpr std::array<MessageKindName, kMessageKindCount> kMessageKindNames{{
+    {MessageKind::warning, "warning"},
+    {MessageKind::information, "information"},
+    {MessageKind::critical, "critical"},
+}};
+static_assert(rows_follow_enum(kMessageKindNames, &MessageKindName::kind, kMessageKindCount));
+
 constexpr std::string_view message_kind_name(MessageKind k) {
-  constexpr std::array<std::string_view, 3> kNames{"warning", "information", "critical"};
-  return kNames[static_cast<std::size_t>(k)];
+  return kMessageKindNames[static_cast<std::size_t>(k)].name;
 }
 
 // Everything that leaves the core goes through here. The window, the script

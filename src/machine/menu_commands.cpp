@@ -13,9 +13,10 @@
 namespace zorvane {
 
 std::optional<MenuCommand> menu_command_by_name(std::string_view name) {
-  const auto* it = std::find(kMenuCommandNames.begin(), kMenuCommandNames.end(), name);
+  const auto* it = std::find_if(kMenuCommandNames.begin(), kMenuCommandNames.end(),
+                                [name](const MenuCommandName& row) { return row.name == name; });
   if (it == kMenuCommandNames.end()) return std::nullopt;
-  return static_cast<MenuCommand>(it - kMenuCommandNames.begin());
+  return it->command;
 }
 
 void show_option_checks(Machine& m) {

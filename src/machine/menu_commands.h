@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "core/enum_table.h"
+
 namespace zorvane {
 
 struct Machine;
@@ -25,11 +27,31 @@ enum class MenuCommand : uint8_t {
   aboutdial,
 };
 
-inline constexpr std::array<std::string_view, 12> kMenuCommandNames{
-    "newgame",  "statscreen", "hscoremenu", "inscoinmenu", "exgam",   "soundon",
-    "soundoff", "fre",        "sre",        "rre",         "condial", "aboutdial"};
+inline constexpr std::size_t kMenuCommandCount =
+    static_cast<std::size_t>(MenuCommand::aboutdial) + 1;
+
+struct MenuCommandName {
+  MenuCommand command;
+  std::string_view name;
+};
+inline constexpr std::array<MenuCommandName, kMenuCommandCount> kMenuCommandNames{{
+    {MenuCommand::newgame, "newgame"},
+    {MenuCommand::statscreen, "statscreen"},
+    {MenuCommand::hscoremenu, "hscoremenu"},
+    {MenuCommand::inscoinmenu, "inscoinmenu"},
+    {MenuCommand::exgam, "exgam"},
+    {MenuCommand::soundon, "soundon"},
+    {MenuCommand::soundoff, "soundoff"},
+    {MenuCommand::fre, "fre"},
+    {MenuCommand::sre, "sre"},
+    {MenuCommand::rre, "rre"},
+    {MenuCommand::condial, "condial"},
+    {MenuCommand::aboutdial, "aboutdial"},
+}};
+static_assert(rows_follow_enum(kMenuCommandNames, &MenuCommandName::command, kMenuCommandCount));
+
 constexpr std::string_view menu_command_name(MenuCommand c) {
-  return kMenuCommandNames[static_cast<std::size_t>(c)];
+  return kMenuCommandNames[static_cast<std::size_t>(c)].name;
 }
 std::optional<MenuCommand> menu_command_by_name(std::string_view name);
 

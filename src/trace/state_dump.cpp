@@ -73,7 +73,7 @@ std::string controls_json(const Machine& m) {
 std::string menu_json(const Machine& m) {
   JsonObject menu;
   for (std::size_t i = 0; i < kMenuCheckCount; ++i) {
-    menu.add(kMenuCheckNames[i], m.panel.checks[i]);
+    menu.add(kMenuCheckNames[i].name, m.panel.checks[i]);
   }
   return menu.str();
 }

@@ -1,7 +1,8 @@
 #include "ui/launch_options.h"
 
 #include <QFileInfo>
-#include <QLocale>
+
+#include "trace/launch_basics.h"
 
 namespace zorvane::ui {
 
@@ -14,12 +15,6 @@ const QString kTrace = QStringLiteral("trace");
 const QString kRecord = QStringLiteral("record");
 const QString kReplace = QStringLiteral("replace");
 const QString kPlayback = QStringLiteral("playback");
-
-// QLocale turns a name it does not know into the C locale.
-bool is_known_locale(const QString& name) {
-  return QLocale(name).language() != QLocale::C || name == QLatin1String("C") ||
-         name == QLatin1String("POSIX");
-}
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <algorithm>
 
 #include "core/panel.h"
 
@@ -14,7 +15,8 @@ QString text(std::string_view s) {
 }
 
 bool is_option(std::string_view name) {
-  return std::find(kMenuCheckNames.begin(), kMenuCheckNames.end(), name) != kMenuCheckNames.end();
+  return std::any_of(kMenuCheckNames.begin(), kMenuCheckNames.end(),
+                     [name](const MenuCheckName& row) { return row.name == name; });
 }
 
 MenuCommand command_of(MenuCheck item) {

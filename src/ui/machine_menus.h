@@ -66,7 +66,7 @@ class MachineMenus {
   void show_checks(const Panel& panel);
 
  private:
-  std::array<QAction*, kMenuCommandNames.size()> actions_{};
+  std::array<QAction*, kMenuCommandCount> actions_{};
 };
 
 }  // namespace zorvane::ui

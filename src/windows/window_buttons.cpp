@@ -33,9 +33,8 @@ ButtonPress press(Machine& m, bool enabled, void (*action)(Machine&)) {
 }  // namespace
 
 std::optional<SideWindow> side_window_by_name(std::string_view name) {
-  for (SideWindow w : {SideWindow::Statistics, SideWindow::Highscore, SideWindow::Entername,
-                       SideWindow::frmAbout}) {
-    if (side_window_name(w) == name) return w;
+  for (const SideWindowName& row : kSideWindowNames) {
+    if (row.name == name) return row.window;
   }
   return std::nullopt;
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/enum_table.h"
 #include "core/machine_snapshot.h"
 #include "sim/play/player_input.h"
 
@@ -42,6 +43,8 @@ inline constexpr std::array<MomentKind, 5> kMomentKinds{{
     {Moment::broken_rule, "broken-rule", "the first broken rule", "rule broken"},
 }};
 inline constexpr std::size_t kMoments = kMomentKinds.size();
+static_assert(rows_follow_enum(kMomentKinds, &MomentKind::moment,
+                               static_cast<std::size_t>(Moment::broken_rule) + 1));
 // The moments a game's figures decide; the broken rule comes last.
 inline constexpr std::size_t kFigureMoments = kMoments - 1;
 

@@ -26,6 +26,7 @@
 #include "sim/play/report_json.h"
 #include "sim/play/report_text.h"
 #include "sim/play/rule_checker.h"
+#include "trace/launch_basics.h"
 
 namespace zorvane::sim {
 
@@ -173,7 +174,7 @@ std::variant<Options, int> read_options(const QStringList& arguments) {
     o.seed = parser.value(seed).toULongLong(&ok);
     if (!ok) return fail_usage(QStringLiteral("--seed takes a whole number from 0"));
   } else {
-    o.seed = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    o.seed = clock_seed();
   }
   o.jobs = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
   if (parser.isSet(jobs)) {

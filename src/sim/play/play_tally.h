@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/enum_table.h"
 #include "core/game_events.h"
 #include "money/pay_table.h"
 
@@ -42,21 +43,26 @@ struct PathPoint {
   double actual_percent = 0;
 };
 
-// The ways a winning line comes about, in the order of `LineWay`: the key
-// the JSON gives it and the name the text and the page show.
-struct LineWayName {
-  const char* key;
-  const char* label;
-};
-inline constexpr std::array<LineWayName, 6> kLineWays{{{"normal_spin", "normal spin"},
-                                                       {"held_reels", "held reels"},
-                                                       {"nudge", "nudge"},
-                                                       {"dont_hold_any", "DONT HOLD ANY"},
-                                                       {"let_em_spin", "LET 'EM SPIN"},
-                                                       {"jackpot_repeat", "jackpot repeat"}}};
 // A paid spin without or with held reels, a line nudged into place, the
 // I LIKE IT spin of either award, and a jackpot paid again on its repeat.
 enum class LineWay : uint8_t { normal, held, nudge, dont_hold_any, let_em_spin, jackpot_repeat };
+// The ways a winning line comes about, row by row in the order of `LineWay`:
+// the key the JSON gives it and the name the text and the page show.
+struct LineWayName {
+  LineWay way;
+  const char* key;
+  const char* label;
+};
+inline constexpr std::array<LineWayName, 6> kLineWays{{
+    {LineWay::normal, "normal_spin", "normal spin"},
+    {LineWay::held, "held_reels", "held reels"},
+    {LineWay::nudge, "nudge", "nudge"},
+    {LineWay::dont_hold_any, "dont_hold_any", "DONT HOLD ANY"},
+    {LineWay::let_em_spin, "let_em_spin", "LET 'EM SPIN"},
+    {LineWay::jackpot_repeat, "jackpot_repeat", "jackpot repeat"},
+}};
+static_assert(rows_follow_enum(kLineWays, &LineWayName::way,
+                               static_cast<std::size_t>(LineWay::jackpot_repeat) + 1));
 
 // What the lines of one way paid, split by `PrizeSource`: the line's own
 // prize, and the prizes of the streak the line lit.
