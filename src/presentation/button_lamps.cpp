@@ -94,10 +94,12 @@ void butflash_Timer(Machine& m) {
   MachineState& s = m.state;
   const int step = s.flash_step;
   // Once the player has left with a high score, the machine stays in view
-  // only to be looked at while the name is taken: the buttons it closed to
-  // play keep the dark faces it gave them, whatever was on offer before.
-  const bool left = s.exit_pending == 1;
-  if (!left) start_lamp(m, step);
+  // only to be looked at while the name is taken: the holds it closed keep
+  // the dark faces it gave them, whatever was on offer before. Start needs
+  // no such care, as its lamp lights only while it can be pressed; a new
+  // game chosen behind the name entry opens the holds, and their lamps, again.
+  const bool left = s.exit_pending == 1 && !is_enabled(m, Control::hold1);
+  start_lamp(m, step);
   stop_lamp(m, step);
   if (!left) {
     cancel_lamp(m, step);
