@@ -9,22 +9,22 @@
 #include <iostream>
 #include <variant>
 
-#include "core/data_folder.h"
 #include "core/random_source.h"
-#include "core/shipped_files.h"
 #include "money/currency.h"
+#include "storage/data_folder.h"
+#include "storage/shipped_files.h"
 #include "trace/launch_basics.h"
 #include "trace/recorder.h"
 #include "trace/recording_folder.h"
-#include "ui/launch_options.h"
-#include "ui/machine_window.h"
-#include "ui/playback_random.h"
-#include "ui/player_settings.h"
-#include "ui/program_icon.h"
-#include "ui/termination_signals.h"
-#include "ui/wall_clock_trace.h"
-#include "ui/window_comforts.h"
-#include "ui/window_recording.h"
+#include "ui/recording/playback_random.h"
+#include "ui/recording/window_recording.h"
+#include "ui/settings/player_settings.h"
+#include "ui/window/launch_options.h"
+#include "ui/window/machine_window.h"
+#include "ui/window/program_icon.h"
+#include "ui/window/termination_signals.h"
+#include "ui/window/wall_clock_trace.h"
+#include "ui/window/window_comforts.h"
 
 namespace {
 

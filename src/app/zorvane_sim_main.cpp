@@ -2,10 +2,10 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
-#include "core/shipped_files.h"
 #include "sim/play/play_command.h"
 #include "sim/replay.h"
 #include "sim/script_command.h"
+#include "storage/shipped_files.h"
 #ifdef ZORVANE_MPI
 #include <optional>
 

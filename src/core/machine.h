@@ -5,12 +5,12 @@
 #include <cstdint>
 
 #include "core/machine_state.h"
-#include "core/money_texts.h"
 #include "core/outputs.h"
 #include "core/panel.h"
 #include "core/random_source.h"
 #include "core/side_windows.h"
 #include "core/timers.h"
+#include "text/money_texts.h"
 
 namespace zorvane {
 

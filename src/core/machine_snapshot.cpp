@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "core/machine.h"
-#include "core/saved_fields.h"
-#include "core/saved_file_reader.h"
 #include "core/state_fields.h"
-#include "core/whole_file_write.h"
+#include "storage/saved_fields.h"
+#include "storage/saved_file_reader.h"
+#include "storage/whole_file_write.h"
 
 namespace zorvane {
 

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "core/machine.h"
-#include "core/number_text.h"
 #include "features/hold_press.h"
 #include "features/holds.h"
 #include "features/streak_grid.h"
@@ -13,6 +12,7 @@
 #include "presentation/display.h"
 #include "presentation/sound.h"
 #include "reels/reel_strip.h"
+#include "text/number_text.h"
 
 namespace zorvane {
 

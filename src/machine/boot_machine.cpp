@@ -1,9 +1,9 @@
 #include "machine/boot_machine.h"
 
 #include "core/machine.h"
-#include "core/saved_files.h"
 #include "core/splash.h"
 #include "machine/start_up.h"
+#include "storage/saved_files.h"
 
 namespace zorvane {
 

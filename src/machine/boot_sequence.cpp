@@ -3,11 +3,11 @@
 #include <array>
 
 #include "core/machine.h"
-#include "core/number_text.h"
 #include "money/credit_line.h"
 #include "presentation/display.h"
 #include "reels/reel_strip.h"
 #include "reels/spin_frames.h"
+#include "text/number_text.h"
 
 namespace zorvane {
 

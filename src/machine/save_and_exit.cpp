@@ -1,8 +1,8 @@
 #include "machine/save_and_exit.h"
 
-#include "core/game_file.h"
-#include "core/high_score_file.h"
 #include "core/machine.h"
+#include "storage/game_file.h"
+#include "storage/high_score_file.h"
 #include "windows/name_entry.h"
 
 namespace zorvane {

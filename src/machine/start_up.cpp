@@ -1,11 +1,11 @@
 #include "machine/start_up.h"
 
-#include "core/game_file.h"
-#include "core/high_score_file.h"
 #include "core/machine.h"
 #include "machine/menu_commands.h"
 #include "money/cash_ladder.h"
 #include "reels/reel_strip.h"
+#include "storage/game_file.h"
+#include "storage/high_score_file.h"
 
 namespace zorvane {
 

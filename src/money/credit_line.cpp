@@ -1,9 +1,9 @@
 #include "money/credit_line.h"
 
 #include "core/machine.h"
-#include "core/number_text.h"
 #include "money/currency.h"
 #include "presentation/display.h"
+#include "text/number_text.h"
 
 namespace zorvane {
 

@@ -1,7 +1,6 @@
 #include "money/payout.h"
 
 #include "core/machine.h"
-#include "core/number_text.h"
 #include "money/actual_percent.h"
 #include "money/cash_ladder.h"
 #include "money/credit_line.h"
@@ -9,6 +8,7 @@
 #include "money/game_announcements.h"
 #include "presentation/display.h"
 #include "presentation/sound.h"
+#include "text/number_text.h"
 
 namespace zorvane {
 

@@ -2,9 +2,9 @@
 
 #include "core/fresh_books.h"
 #include "core/machine.h"
-#include "core/number_text.h"
 #include "money/actual_percent.h"
 #include "money/currency.h"
+#include "text/number_text.h"
 
 namespace zorvane {
 

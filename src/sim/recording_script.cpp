@@ -3,8 +3,8 @@
 #include <QDir>
 #include <type_traits>
 
-#include "core/saved_file_reader.h"
-#include "core/storage.h"
+#include "storage/saved_file_reader.h"
+#include "storage/storage.h"
 #include "trace/recorder.h"
 
 namespace zorvane::sim {

@@ -9,10 +9,10 @@
 #include <fstream>
 #include <iostream>
 
-#include "core/data_folder.h"
-#include "core/shipped_files.h"
 #include "money/currency.h"
 #include "sim/script_runner.h"
+#include "storage/data_folder.h"
+#include "storage/shipped_files.h"
 #include "trace/launch_basics.h"
 
 namespace zorvane::sim {

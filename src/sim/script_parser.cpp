@@ -7,7 +7,7 @@
 #include <limits>
 #include <utility>
 
-#include "core/saved_fields.h"
+#include "storage/saved_fields.h"
 #include "windows/window_buttons.h"
 
 namespace zorvane::sim {

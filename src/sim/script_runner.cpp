@@ -3,9 +3,7 @@
 #include <QDateTime>
 #include <QDir>
 
-#include "core/data_folder.h"
 #include "core/machine_snapshot.h"
-#include "core/memory_storage.h"
 #include "machine/boot_machine.h"
 #include "machine/input.h"
 #include "machine/keyboard.h"
@@ -16,6 +14,8 @@
 #include "presentation/display.h"
 #include "sim/script_inputs.h"
 #include "sim/script_parser.h"
+#include "storage/data_folder.h"
+#include "storage/memory_storage.h"
 #include "windows/window_buttons.h"
 
 namespace zorvane::sim {

@@ -8,10 +8,10 @@
 #include <ostream>
 
 #include "core/machine.h"
-#include "core/open_data_folder.h"
 #include "core/random_source.h"
 #include "sim/script_outputs.h"
 #include "sim/script_parser.h"
+#include "storage/open_data_folder.h"
 
 namespace zorvane::sim {
 

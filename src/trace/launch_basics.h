@@ -3,8 +3,8 @@
 #include <QString>
 #include <cstdint>
 
-#include "core/data_folder.h"
-#include "core/shipped_files.h"
+#include "storage/data_folder.h"
+#include "storage/shipped_files.h"
 
 namespace zorvane {
 

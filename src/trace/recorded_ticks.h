@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "core/saved_file_reader.h"
+#include "storage/saved_file_reader.h"
 
 namespace zorvane::sim {
 

@@ -4,8 +4,8 @@
 #include <QFileInfo>
 
 #include "core/machine.h"
-#include "core/saved_file_reader.h"
-#include "core/whole_file_write.h"
+#include "storage/saved_file_reader.h"
+#include "storage/whole_file_write.h"
 
 namespace zorvane::sim {
 

@@ -11,7 +11,7 @@
 #include <cerrno>
 #include <string_view>
 
-#include "core/storage.h"
+#include "storage/storage.h"
 #include "trace/recorder.h"
 
 namespace zorvane::sim {

@@ -4,10 +4,10 @@
 #include <array>
 #include <numeric>
 
-#include "core/high_score_file.h"
 #include "core/machine.h"
 #include "money/currency.h"
 #include "presentation/display.h"
+#include "storage/high_score_file.h"
 
 namespace zorvane {
 

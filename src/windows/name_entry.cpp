@@ -1,8 +1,8 @@
 #include "windows/name_entry.h"
 
-#include "core/high_score_file.h"
 #include "core/machine.h"
 #include "money/currency.h"
+#include "storage/high_score_file.h"
 #include "windows/high_scores.h"
 
 namespace zorvane {

@@ -11,15 +11,15 @@
 
 #include "core/machine.h"
 #include "core/random_source.h"
-#include "core/saved_files.h"
 #include "core/splash.h"
 #include "machine/menu_commands.h"
 #include "machine/start_up.h"
 #include "machine/ticks.h"
-#include "sim/play/bot.h"
-#include "sim/play/kept_moments.h"
+#include "sim/play/bots/bot.h"
+#include "sim/play/moments/kept_moments.h"
 #include "sim/play/play_runner.h"
 #include "sim/play/play_session.h"
+#include "storage/saved_files.h"
 
 namespace zorvane {
 namespace {

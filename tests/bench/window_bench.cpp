@@ -32,11 +32,11 @@
 #include "core/idle.h"
 #include "core/machine.h"
 #include "core/random_source.h"
-#include "core/saved_files.h"
 #include "core/splash.h"
 #include "machine/start_up.h"
 #include "machine/ticks.h"
-#include "sim/play/bot.h"
+#include "sim/play/bots/bot.h"
+#include "storage/saved_files.h"
 
 namespace {
 

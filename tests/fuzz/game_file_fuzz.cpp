@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/game_file.h"
-#include "core/saved_fields.h"
 #include "fuzz_check.h"
+#include "storage/game_file.h"
+#include "storage/saved_fields.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/high_score_file.h"
 #include "fuzz_check.h"
+#include "storage/high_score_file.h"
 
 namespace {
 

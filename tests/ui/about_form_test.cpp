@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "message_box_answerer.h"
-#include "ui/about_form.h"
+#include "ui/side_windows/about_form.h"
 #include "window_fixture.h"
 #include "windows/system_info.h"
 

@@ -7,8 +7,8 @@
 #include <QXmlStreamReader>
 
 #include "core/images.h"
-#include "ui/artwork.h"
-#include "ui/layout.h"
+#include "ui/window/artwork.h"
+#include "ui/window/layout.h"
 
 namespace zorvane::ui {
 namespace {

@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "ui/entername_form.h"
-#include "ui/highscore_form.h"
+#include "ui/side_windows/entername_form.h"
+#include "ui/side_windows/highscore_form.h"
 #include "wait_for.h"
 #include "window_fixture.h"
 

@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QTest>
 
-#include "ui/help_window.h"
+#include "ui/side_windows/help_window.h"
 #include "wait_for.h"
 #include "window_fixture.h"
 

@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "ui/artwork.h"
-#include "ui/highscore_form.h"
+#include "ui/side_windows/highscore_form.h"
+#include "ui/window/artwork.h"
 #include "window_fixture.h"
 
 namespace zorvane::ui {

@@ -3,8 +3,8 @@
 #include <QFile>
 
 #include "../support/small_disc.h"
-#include "core/game_file.h"
 #include "message_box_answerer.h"
+#include "storage/game_file.h"
 #include "window_fixture.h"
 
 namespace zorvane::ui {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "ui/key_codes.h"
+#include "ui/window/key_codes.h"
 
 namespace zorvane::ui {
 namespace {

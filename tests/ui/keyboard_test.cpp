@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "features/holds.h"
-#include "ui/machine_view.h"
+#include "ui/window/machine_view.h"
 #include "window_fixture.h"
 
 namespace zorvane::ui {

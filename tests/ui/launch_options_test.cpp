@@ -2,7 +2,7 @@
 
 #include <QTemporaryDir>
 
-#include "ui/launch_options.h"
+#include "ui/window/launch_options.h"
 
 namespace zorvane::ui {
 namespace {

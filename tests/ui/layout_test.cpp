@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "ui/layout.h"
+#include "ui/window/layout.h"
 
 namespace zorvane::ui {
 namespace {

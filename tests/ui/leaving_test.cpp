@@ -6,8 +6,8 @@
 #include <csignal>
 
 #include "../support/file_contents.h"
-#include "ui/entername_form.h"
-#include "ui/termination_signals.h"
+#include "ui/side_windows/entername_form.h"
+#include "ui/window/termination_signals.h"
 #include "wait_for.h"
 #include "window_fixture.h"
 

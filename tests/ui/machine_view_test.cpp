@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/machine.h"
-#include "ui/layout.h"
-#include "ui/machine_view.h"
+#include "ui/window/layout.h"
+#include "ui/window/machine_view.h"
 
 namespace zorvane::ui {
 namespace {

@@ -12,9 +12,9 @@
 #include "core/machine.h"
 #include "features/holds.h"
 #include "presentation/display.h"
-#include "ui/layout.h"
-#include "ui/machine_view.h"
-#include "ui/machine_window.h"
+#include "ui/window/layout.h"
+#include "ui/window/machine_view.h"
+#include "ui/window/machine_window.h"
 
 namespace zorvane::ui {
 namespace {

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "ui/artwork.h"
+#include "ui/window/artwork.h"
 
 namespace zorvane::ui {
 namespace {

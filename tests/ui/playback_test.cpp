@@ -10,8 +10,8 @@
 #include "core/machine_snapshot.h"
 #include "recorded_game.h"
 #include "sim/play/play_command.h"
-#include "ui/playback_random.h"
-#include "ui/playback_status.h"
+#include "ui/recording/playback_random.h"
+#include "ui/recording/playback_status.h"
 
 using zorvane::testing::file_contents;
 

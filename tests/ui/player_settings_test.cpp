@@ -3,7 +3,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include "ui/player_settings.h"
+#include "ui/settings/player_settings.h"
 
 namespace zorvane::ui {
 namespace {

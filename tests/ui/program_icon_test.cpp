@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-#include "ui/program_icon.h"
+#include "ui/window/program_icon.h"
 
 namespace zorvane::ui {
 namespace {

@@ -15,12 +15,12 @@
 #include "features/holds.h"
 #include "message_box_answerer.h"
 #include "trace/recorder.h"
-#include "ui/entername_form.h"
-#include "ui/highscore_form.h"
-#include "ui/layout.h"
-#include "ui/machine_view.h"
-#include "ui/machine_window.h"
-#include "ui/statistics_form.h"
+#include "ui/side_windows/entername_form.h"
+#include "ui/side_windows/highscore_form.h"
+#include "ui/side_windows/statistics_form.h"
+#include "ui/window/layout.h"
+#include "ui/window/machine_view.h"
+#include "ui/window/machine_window.h"
 
 namespace zorvane::ui::testing {
 

@@ -11,7 +11,7 @@
 #include "../support/small_disc.h"
 #include "recorded_game.h"
 #include "sim/replay.h"
-#include "ui/window_recording.h"
+#include "ui/recording/window_recording.h"
 
 using zorvane::testing::file_contents;
 

@@ -8,8 +8,8 @@
 #include <functional>
 
 #include "message_box_answerer.h"
-#include "ui/highscore_form.h"
-#include "ui/statistics_form.h"
+#include "ui/side_windows/highscore_form.h"
+#include "ui/side_windows/statistics_form.h"
 #include "wait_for.h"
 #include "window_fixture.h"
 

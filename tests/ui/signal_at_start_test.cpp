@@ -7,7 +7,7 @@
 #include <QTimer>
 
 #include "../support/file_contents.h"
-#include "core/high_score_file.h"
+#include "storage/high_score_file.h"
 #include "window_fixture.h"
 
 using zorvane::testing::file_contents;

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "private_pulse.h"
-#include "ui/sound_player.h"
+#include "ui/window/sound_player.h"
 #include "wait_for.h"
 
 namespace zorvane::ui {

@@ -5,7 +5,7 @@
 #include "core/splash.h"
 #include "message_box_answerer.h"
 #include "presentation/display.h"
-#include "ui/splash_window.h"
+#include "ui/window/splash_window.h"
 #include "window_fixture.h"
 
 namespace zorvane::ui {

@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "message_box_answerer.h"
-#include "ui/statistics_form.h"
+#include "ui/side_windows/statistics_form.h"
 #include "window_fixture.h"
 
 namespace zorvane::ui {

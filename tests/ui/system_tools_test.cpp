@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "ui/system_tools.h"
+#include "ui/window/system_tools.h"
 
 namespace zorvane::ui {
 namespace {

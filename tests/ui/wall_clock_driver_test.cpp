@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "core/machine.h"
-#include "ui/wall_clock_driver.h"
+#include "ui/window/wall_clock_driver.h"
 #include "wait_for.h"
 
 namespace zorvane::ui {

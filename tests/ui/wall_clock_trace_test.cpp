@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "core/machine.h"
-#include "ui/machine_window.h"
-#include "ui/wall_clock_trace.h"
+#include "ui/window/machine_window.h"
+#include "ui/window/wall_clock_trace.h"
 
 namespace zorvane::ui {
 namespace {

@@ -8,7 +8,7 @@
 #include <QUrl>
 
 #include "core/random_source.h"
-#include "ui/machine_window.h"
+#include "ui/window/machine_window.h"
 
 namespace zorvane::ui::testing {
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "core/game_file.h"
-#include "core/high_score_file.h"
 #include "core/splash.h"
 #include "machine/start_up.h"
 #include "machine_fixture.h"
+#include "storage/game_file.h"
+#include "storage/high_score_file.h"
 
 namespace zorvane {
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "core/memory_storage.h"
 #include "game_fixture.h"
 #include "machine/save_and_exit.h"
 #include "machine/ticks.h"
 #include "presentation/button_lamps.h"
+#include "storage/memory_storage.h"
 
 namespace zorvane {
 namespace {

@@ -9,9 +9,9 @@
 
 #include "../support/file_contents.h"
 #include "../support/small_disc.h"
-#include "core/data_folder_lock.h"
-#include "core/open_data_folder.h"
-#include "core/save_temporaries.h"
+#include "storage/data_folder_lock.h"
+#include "storage/open_data_folder.h"
+#include "storage/save_temporaries.h"
 
 using zorvane::testing::file_contents;
 

@@ -12,7 +12,7 @@
 
 #include "../support/file_contents.h"
 #include "../support/small_disc.h"
-#include "core/data_folder_lock.h"
+#include "storage/data_folder_lock.h"
 
 using zorvane::testing::file_contents;
 

@@ -7,13 +7,13 @@
 #include <optional>
 
 #include "../support/file_contents.h"
-#include "core/data_folder.h"
-#include "core/game_file.h"
-#include "core/high_score_file.h"
-#include "core/memory_storage.h"
-#include "core/read_only_storage.h"
-#include "core/saved_files.h"
 #include "machine_fixture.h"
+#include "storage/data_folder.h"
+#include "storage/game_file.h"
+#include "storage/high_score_file.h"
+#include "storage/memory_storage.h"
+#include "storage/read_only_storage.h"
+#include "storage/saved_files.h"
 
 using zorvane::testing::file_contents;
 

@@ -5,9 +5,9 @@
 #include <cerrno>
 
 #include "../support/small_disc.h"
-#include "core/data_folder.h"
-#include "core/whole_file_write.h"
-#include "sim/play/report_file.h"
+#include "sim/play/reports/report_file.h"
+#include "storage/data_folder.h"
+#include "storage/whole_file_write.h"
 
 namespace zorvane {
 namespace {

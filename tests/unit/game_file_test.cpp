@@ -3,7 +3,7 @@
 #include <cmath>
 #include <optional>
 
-#include "core/game_file.h"
+#include "storage/game_file.h"
 
 namespace zorvane {
 namespace {

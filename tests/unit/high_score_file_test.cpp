@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/high_score_file.h"
+#include "storage/high_score_file.h"
 
 namespace zorvane {
 namespace {

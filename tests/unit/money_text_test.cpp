@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "core/number_text.h"
 #include "machine_fixture.h"
 #include "money/credit_line.h"
 #include "money/currency.h"
+#include "text/number_text.h"
 
 namespace zorvane {
 namespace {

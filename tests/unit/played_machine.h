@@ -4,11 +4,11 @@
 #include <array>
 #include <sstream>
 
-#include "core/memory_storage.h"
 #include "machine/boot_machine.h"
 #include "machine/input.h"
 #include "machine/keyboard.h"
 #include "machine/ticks.h"
+#include "storage/memory_storage.h"
 #include "trace/recorder.h"
 #include "trace/trace_writer.h"
 

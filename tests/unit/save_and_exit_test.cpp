@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "core/game_file.h"
-#include "core/high_score_file.h"
-#include "core/memory_storage.h"
 #include "machine/menu_commands.h"
 #include "machine/save_and_exit.h"
 #include "machine_fixture.h"
 #include "money/transfer.h"
+#include "storage/game_file.h"
+#include "storage/high_score_file.h"
+#include "storage/memory_storage.h"
 
 namespace zorvane {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/game_file.h"
-#include "core/high_score_file.h"
+#include "storage/game_file.h"
+#include "storage/high_score_file.h"
 
 namespace zorvane {
 namespace {

@@ -5,9 +5,9 @@
 #include <sstream>
 
 #include "../support/small_disc.h"
-#include "core/data_folder_lock.h"
-#include "core/game_file.h"
 #include "sim/script_runner.h"
+#include "storage/data_folder_lock.h"
+#include "storage/game_file.h"
 
 namespace zorvane::sim {
 namespace {

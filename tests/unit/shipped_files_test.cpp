@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "core/shipped_files.h"
+#include "storage/shipped_files.h"
 
 namespace zorvane {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/game_events.h"
-#include "sim/play/books_keeper.h"
-#include "sim/play/player_input.h"
+#include "sim/play/books/books_keeper.h"
+#include "sim/play/bots/player_input.h"
 
 namespace zorvane::sim {
 namespace {

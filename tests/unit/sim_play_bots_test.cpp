@@ -5,9 +5,9 @@
 #include <string>
 
 #include "core/machine.h"
+#include "sim/play/bots/player_input.h"
 #include "sim/play/play_listener.h"
 #include "sim/play/play_session.h"
-#include "sim/play/player_input.h"
 #include "trace/state_dump.h"
 
 namespace zorvane::sim {

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <vector>
 
-#include "sim/play/game_figures.h"
+#include "sim/play/moments/game_figures.h"
 
 namespace zorvane::sim {
 namespace {

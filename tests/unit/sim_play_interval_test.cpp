@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/random_source.h"
-#include "sim/play/batch_means.h"
+#include "sim/play/books/batch_means.h"
 
 namespace zorvane::sim {
 namespace {

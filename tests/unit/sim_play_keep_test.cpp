@@ -17,12 +17,12 @@
 #include "../support/file_contents.h"
 #include "../support/small_disc.h"
 #include "core/machine.h"
-#include "sim/play/keep_folder.h"
-#include "sim/play/kept_moments.h"
+#include "sim/play/bots/player_input.h"
+#include "sim/play/moments/keep_folder.h"
+#include "sim/play/moments/kept_moments.h"
 #include "sim/play/play_listener.h"
 #include "sim/play/play_session.h"
-#include "sim/play/player_input.h"
-#include "sim/play/rule_checker.h"
+#include "sim/play/soak/rule_checker.h"
 #include "sim/replay.h"
 
 namespace zorvane::sim {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "reels/reel_strip.h"
-#include "sim/play/line_reckoning.h"
-#include "sim/play/nudge_planner.h"
+#include "sim/play/bots/nudge_planner.h"
+#include "sim/play/soak/line_reckoning.h"
 
 namespace zorvane::sim {
 namespace {

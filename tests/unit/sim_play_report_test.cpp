@@ -10,15 +10,15 @@
 #include <vector>
 
 #include "core/machine.h"
-#include "sim/play/figures.h"
-#include "sim/play/kept_moments.h"
+#include "sim/play/books/tally_bytes.h"
+#include "sim/play/moments/kept_moments.h"
 #include "sim/play/play_listener.h"
-#include "sim/play/play_report.h"
 #include "sim/play/play_runner.h"
-#include "sim/play/report_html.h"
-#include "sim/play/report_json.h"
-#include "sim/play/report_text.h"
-#include "sim/play/tally_bytes.h"
+#include "sim/play/reports/figures.h"
+#include "sim/play/reports/play_report.h"
+#include "sim/play/reports/report_html.h"
+#include "sim/play/reports/report_json.h"
+#include "sim/play/reports/report_text.h"
 #include "trace/state_dump.h"
 
 namespace zorvane::sim {

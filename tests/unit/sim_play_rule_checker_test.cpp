@@ -5,10 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "core/game_file.h"
-#include "core/high_score_file.h"
 #include "core/machine.h"
-#include "core/memory_storage.h"
 #include "core/random_source.h"
 #include "core/splash.h"
 #include "machine/save_and_exit.h"
@@ -20,9 +17,12 @@
 #include "money/statistics.h"
 #include "money/transfer.h"
 #include "reels/game_start.h"
+#include "sim/play/bots/player_input.h"
 #include "sim/play/play_listener.h"
-#include "sim/play/player_input.h"
-#include "sim/play/rule_checker.h"
+#include "sim/play/soak/rule_checker.h"
+#include "storage/game_file.h"
+#include "storage/high_score_file.h"
+#include "storage/memory_storage.h"
 
 namespace zorvane::sim {
 namespace {

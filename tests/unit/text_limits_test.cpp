@@ -4,13 +4,13 @@
 #include <QTemporaryDir>
 #include <sstream>
 
-#include "core/game_file.h"
-#include "core/high_score_file.h"
 #include "core/machine_snapshot.h"
-#include "core/saved_file_reader.h"
 #include "played_machine.h"
 #include "sim/script_parser.h"
 #include "sim/script_runner.h"
+#include "storage/game_file.h"
+#include "storage/high_score_file.h"
+#include "storage/saved_file_reader.h"
 
 namespace zorvane {
 namespace {

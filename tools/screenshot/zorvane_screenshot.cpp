@@ -13,9 +13,9 @@
 #include "core/machine.h"
 #include "core/random_source.h"
 #include "machine/menu_commands.h"
-#include "ui/machine_window.h"
-#include "ui/program_icon.h"
-#include "ui/splash_window.h"
+#include "ui/window/machine_window.h"
+#include "ui/window/program_icon.h"
+#include "ui/window/splash_window.h"
 #include "windows/name_entry.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <QTextStream>
 #include <cstdlib>
 
+#include "sim/play/books/tally_bytes.h"
 #include "sim/play/play_runner.h"
-#include "sim/play/tally_bytes.h"
 
 namespace zorvane::sim {
 

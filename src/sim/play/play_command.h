@@ -5,8 +5,8 @@
 #include <functional>
 #include <vector>
 
+#include "sim/play/books/play_tally.h"
 #include "sim/play/play_session.h"
-#include "sim/play/play_tally.h"
 #include "sim/play/work_units.h"
 
 namespace zorvane::sim {

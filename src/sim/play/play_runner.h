@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "sim/play/books/play_tally.h"
 #include "sim/play/play_session.h"
-#include "sim/play/play_tally.h"
 #include "sim/play/work_units.h"
 
 namespace zorvane::sim {

@@ -3,16 +3,16 @@
 #include "core/idle.h"
 #include "core/machine.h"
 #include "core/machine_snapshot.h"
-#include "core/memory_storage.h"
 #include "core/random_source.h"
 #include "machine/boot_machine.h"
 #include "machine/ticks.h"
-#include "sim/play/books_keeper.h"
-#include "sim/play/bot.h"
-#include "sim/play/moment_finder.h"
+#include "sim/play/books/books_keeper.h"
+#include "sim/play/bots/bot.h"
+#include "sim/play/bots/player_input.h"
+#include "sim/play/moments/moment_finder.h"
 #include "sim/play/play_outputs.h"
-#include "sim/play/player_input.h"
-#include "sim/play/rule_checker.h"
+#include "sim/play/soak/rule_checker.h"
+#include "storage/memory_storage.h"
 
 namespace zorvane::sim {
 

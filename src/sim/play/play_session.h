@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "sim/play/play_tally.h"
+#include "sim/play/books/play_tally.h"
 #include "sim/play/work_units.h"
 
 namespace zorvane {

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "core/game_events.h"
+#include "sim/play/moments/kept_moments.h"
+
+namespace zorvane::sim {
+
+// What one paid game shows of each moment, from the events of its play:
+// its biggest single payout (the steps of one announcement, or of one
+// jackpot repeat, paid into the bank), its longest streak in streak spins,
+// its longest chain of repeat chances, and the wait from its start. The
+// listeners that look for moments hand it the events that matter.
+class GameFigures {
+ public:
+  // A paid game started at `now`: the one before it is over.
+  void game_started(int64_t now);
+  // A free spin, a prize or a repeat taken ends the payout before it.
+  void free_spin_started() { payout_ended(); }
+  void streak_started();
+  void prize_announced(const Prize& prize);
+  void payout_step(float amount);
+  void repeat_offered() { ++chain_; }
+  // A jackpot taken again pays anew.
+  void repeat_decided(bool taken);
+
+  // Paid games started so far, the one in play included.
+  int64_t games() const { return games_; }
+  // The game's figures, in the order of the moments, had the next paid
+  // game started at `now`.
+  std::array<int64_t, kFigureMoments> figures(int64_t now) const;
+
+ private:
+  void payout_ended();
+
+  int64_t games_ = 0;
+  int64_t started_ms_ = 0;
+  int64_t payout_pence_ = 0;
+  int64_t biggest_payout_ = 0;
+  int64_t streak_spins_ = 0;
+  int64_t longest_streak_ = 0;
+  int64_t chain_ = 0;
+  int64_t longest_chain_ = 0;
+};
+
+}  // namespace zorvane::sim

@@ -1,0 +1,172 @@
+#include "sim/play/moments/keep_folder.h"
+
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstdio>
+
+#include "sim/play/moments/moment_recording.h"
+#include "storage/whole_file_write.h"
+#include "trace/recorder.h"
+
+namespace zorvane::sim {
+
+namespace {
+
+QString text(std::string_view s) {
+  return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+QString where(const KeptMoment& kept) {
+  return QStringLiteral("machine %1, seed %2, game %3")
+      .arg(kept.unit)
+      .arg(kept.seed)
+      .arg(kept.game);
+}
+
+QString figure(const MomentKind& kind, const KeptMoment& kept) {
+  if (kind.moment == Moment::broken_rule) return kept.rule;
+  return QStringLiteral("%1 %2").arg(kept.figure).arg(text(kind.figure_unit));
+}
+
+bool is_there(const QString& path) {
+  const QFileInfo info(path);
+  return info.exists() || info.isSymLink();
+}
+
+// Why the folder of an earlier moment cannot be replaced: it is not a
+// folder, or it holds something no recording wrote.
+std::optional<QString> foreign_in(const QString& folder) {
+  const QFileInfo info(folder);
+  if (info.isSymLink() || !info.isDir()) {
+    return QStringLiteral("%1 is not a moment's folder and is left as it is").arg(folder);
+  }
+  const QStringList ours = recording_file_names();
+  const QDir dir(folder);
+  for (const QString& name :
+       dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+    if (!ours.contains(name) || !QFileInfo(dir.filePath(name)).isFile()) {
+      return QStringLiteral("%1 holds %2, which no run wrote, and is left as it is")
+          .arg(folder, name);
+    }
+  }
+  return std::nullopt;
+}
+
+// A new hidden folder beside `folder` to write its files into, under a name
+// nothing in the folder has taken; the system's reason when none can be
+// made.
+struct Staging {
+  QString path;
+  QString error;
+};
+
+Staging make_staging(const QString& folder) {
+  const QFileInfo info(folder);
+  for (int n = 1; n <= 1000; ++n) {
+    const QString path =
+        info.dir().filePath(QStringLiteral(".%1.new-%2").arg(info.fileName()).arg(n));
+    if (::mkdir(QFile::encodeName(path).constData(), 0777) == 0) return {path, {}};
+    if (errno != EEXIST) {
+      return {{},
+              QStringLiteral("cannot make the folder %1: %2").arg(path, qt_error_string(errno))};
+    }
+  }
+  return {{}, QStringLiteral("every name for a new folder beside %1 is taken").arg(folder)};
+}
+
+}  // namespace
+
+std::variant<DiscRoom, QString> prepare_keep_folder(const QString& dir, bool replace) {
+  if (!QDir().mkpath(dir)) return QStringLiteral("cannot make the folder %1").arg(dir);
+  const QDir folder(dir);
+  const QString list = folder.filePath(text(kMomentsList));
+  QStringList earlier;
+  if (is_there(list)) earlier << text(kMomentsList);
+  for (const MomentKind& kind : kMomentKinds) {
+    if (is_there(folder.filePath(text(kind.folder)))) earlier << text(kind.folder);
+  }
+  if (!earlier.isEmpty() && !replace) {
+    return QStringLiteral(
+               "%1 already holds the moments of an earlier run (%2); keep into another folder, "
+               "or add --replace to replace them")
+        .arg(dir, earlier.join(QStringLiteral(", ")));
+  }
+  for (const QString& name : earlier) {
+    if (name == text(kMomentsList)) continue;
+    if (const std::optional<QString> foreign = foreign_in(folder.filePath(name))) return *foreign;
+  }
+  // Real bytes, synced: an empty file fits on a full disc, and permissions
+  // alone do not tell of a read-only mount.
+  std::variant<DiscRoom, QString> room = hold_disc_room(dir, kRecordingRoom);
+  if (const QString* why = std::get_if<QString>(&room)) {
+    return QStringLiteral("the moments cannot be written into %1: %2").arg(dir, *why);
+  }
+  // The list first, so that it never names a moment that is gone.
+  for (const QString& name : earlier) {
+    const QString path = folder.filePath(name);
+    if (name == text(kMomentsList)) {
+      QFile listed(path);
+      if (!listed.remove()) {
+        return QStringLiteral("cannot remove %1: %2").arg(path, listed.errorString());
+      }
+      continue;
+    }
+    if (const std::optional<QString> failed = remove_recording(path)) return *failed;
+    if (!folder.rmdir(name)) return QStringLiteral("cannot remove the folder %1").arg(path);
+  }
+  return room;
+}
+
+std::optional<QString> keep_moments(const KeepRun& run, const KeptMoments& kept,
+                                    std::span<const Moment> moments) {
+  const QDir dir(run.dir);
+  const QString command =
+      QStringLiteral("zorvane-sim play --strategy %1 --seed %2").arg(run.strategy).arg(run.seed);
+  QStringList listed{QStringLiteral("# %1: the moments kept").arg(command)};
+  const auto write_list = [&] {
+    return replace_whole_file(dir.filePath(text(kMomentsList)),
+                              (listed.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+  };
+  for (const Moment moment : moments) {
+    const MomentKind& kind = moment_kind(moment);
+    const QString folder = dir.filePath(text(kind.folder));
+    const std::optional<KeptMoment>& best = kept.best(moment);
+    if (!best) {
+      listed << QStringLiteral("%1: none").arg(text(kind.folder));
+      continue;
+    }
+    const auto cannot_keep = [&](const QString& why) {
+      return QStringLiteral("cannot keep %1: %2").arg(text(kind.title), why);
+    };
+    if (is_there(folder)) return cannot_keep(QStringLiteral("%1 is in the way").arg(folder));
+    const Staging staging = make_staging(folder);
+    if (!staging.error.isEmpty()) return cannot_keep(staging.error);
+    const QString& written = staging.path;
+    const QStringList header{
+        QStringLiteral("%1: %2, %3").arg(command, text(kind.title), figure(kind, *best)),
+        where(*best)};
+    const UnitPlan& plan = run.units.at(static_cast<std::size_t>(best->unit));
+    std::optional<QString> failed =
+        write_moment(moment, *best, plan, run.setup, header, written, QString());
+    if (!failed && ::rename(QFile::encodeName(written).constData(),
+                            QFile::encodeName(folder).constData()) != 0) {
+      failed =
+          QStringLiteral("cannot rename %1 to %2: %3").arg(written, folder, qt_error_string(errno));
+    }
+    if (failed) {
+      // Only what this run wrote is in it.
+      QDir(written).removeRecursively();
+      return cannot_keep(*failed);
+    }
+    listed
+        << QStringLiteral("%1: %2; %3").arg(text(kind.folder), figure(kind, *best), where(*best));
+    if (const std::optional<QString> list_failed = write_list()) return list_failed;
+  }
+  return write_list();
+}
+
+}  // namespace zorvane::sim

@@ -1,0 +1,28 @@
+#include "ui/recording/recording_timeline.h"
+
+#include "machine/snapshot_file.h"
+
+namespace zorvane::ui {
+
+std::variant<RecordingTimeline, QString> read_recording_timeline(const QString& folder) {
+  std::variant<sim::RecordingScript, QString> read = sim::read_recording_script(folder);
+  if (const auto* reason = std::get_if<QString>(&read)) return *reason;
+  sim::RecordingScript& script = std::get<sim::RecordingScript>(read);
+
+  RecordingTimeline timeline;
+  std::variant<MachineImage, QString> image = load_snapshot(script.start);
+  if (const auto* reason = std::get_if<QString>(&image)) return *reason;
+  timeline.start = std::move(std::get<MachineImage>(image));
+  int64_t t = timeline.start.timers.now();
+  for (sim::RecordedStep& step : script.steps) {
+    if (const auto* wait = std::get_if<sim::WaitCommand>(&step.command)) {
+      t += wait->ms;
+      continue;
+    }
+    timeline.steps.push_back({t, std::move(step.command)});
+  }
+  timeline.end_ms = t;
+  return timeline;
+}
+
+}  // namespace zorvane::ui

@@ -1,0 +1,69 @@
+#include "ui/window/artwork.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+#include <algorithm>
+
+namespace zorvane::ui {
+
+namespace {
+
+// Enough for every picture of the window at a few sizes on a large HiDPI
+// screen; counted in kilobytes.
+constexpr int kCacheKilobytes = 256 * 1024;
+
+QString to_qstring(std::string_view s) {
+  return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+}  // namespace
+
+Artwork::Artwork(QString folder) : folder_(std::move(folder)) {
+  cache_.setMaxCost(kCacheKilobytes);
+}
+
+Artwork::~Artwork() = default;
+
+QSvgRenderer* Artwork::renderer(const QString& name) {
+  auto it = renderers_.find(name);
+  if (it == renderers_.end()) {
+    auto loaded =
+        std::make_shared<QSvgRenderer>(folder_ + QLatin1Char('/') + name + QLatin1String(".svg"));
+    it = renderers_.insert(name, loaded->isValid() ? loaded : nullptr);
+  }
+  return it->get();
+}
+
+QSize Artwork::natural_size(std::string_view name) {
+  QSvgRenderer* svg = renderer(to_qstring(name));
+  return svg ? svg->defaultSize() : QSize();
+}
+
+QPixmap Artwork::pixmap(Image image, QSize device_size) {
+  if (image == Image::unset) return {};
+  return pixmap(image_name(image), device_size);
+}
+
+QPixmap Artwork::pixmap(std::string_view name, QSize device_size) {
+  if (device_size.isEmpty()) return {};
+  const QString art = to_qstring(name);
+  const QString key =
+      QStringLiteral("%1@%2x%3").arg(art).arg(device_size.width()).arg(device_size.height());
+  if (const QPixmap* cached = cache_.object(key)) return *cached;
+
+  QSvgRenderer* svg = renderer(art);
+  if (!svg) return {};
+  QPixmap rendered(device_size);
+  rendered.fill(Qt::transparent);
+  {
+    QPainter painter(&rendered);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    svg->render(&painter, QRectF(QPointF(0, 0), QSizeF(device_size)));
+  }
+  const int kilobytes = std::max(1, device_size.width() * device_size.height() * 4 / 1024);
+  cache_.insert(key, new QPixmap(rendered), kilobytes);
+  return rendered;
+}
+
+}  // namespace zorvane::ui
