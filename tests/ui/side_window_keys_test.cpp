@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "message_box_answerer.h"
+#include "storage/high_score_file.h"
 #include "ui/side_windows/highscore_form.h"
 #include "ui/side_windows/statistics_form.h"
 #include "wait_for.h"

@@ -3,29 +3,24 @@
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QUrl>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
 
 #include "core/machine.h"
-#include "sim/script_parser.h"
 #include "storage/data_folder.h"
-#include "storage/open_data_folder.h"
-#include "storage/saved_files.h"
 #include "ui/side_windows/help_window.h"
 #include "ui/side_windows/side_window_set.h"
 #include "ui/window/key_codes.h"
 #include "ui/window/machine_menus.h"
 #include "ui/window/sound_player.h"
 #include "ui/window/wall_clock_driver.h"
-#include "ui/window/window_host.h"
+#include "ui/window/window_mode.h"
 #include "ui/window/window_outputs.h"
 
 namespace zorvane {
 class ProgramStarter;
 class SystemRegistry;
-class Storage;
 }  // namespace zorvane
 
 namespace zorvane::sim {
@@ -35,18 +30,18 @@ class RecordingRandom;
 namespace zorvane::ui {
 
 class MachineView;
+class Playback;
 class PlaybackRandom;
 class PlaybackStatus;
-class SplashWindow;
 class WindowComforts;
-class WindowRecording;
 
 // The machine window: the cabinet face with its menu bar, driven by the wall
 // clock, and the windows around it (the splash before it, the side windows
-// beside it). It holds the machine and no rule of its own: keys, clicks,
-// menu commands and close requests go to the machine, and what the machine
-// sends out is shown.
-class MachineWindow : public QMainWindow, private WindowHost {
+// beside it). It holds the machine and no rule of its own: keys and clicks
+// go to the machine, and what the machine sends out is shown. What the
+// window's own commands mean, which files it plays on and how it ends are
+// its mode's: the player's game (perhaps recorded) or a playback.
+class MachineWindow : public QMainWindow {
  public:
   // `trace`, when given, hears every event the window shows. `clock` stands
   // in for the wall clock in tests.
@@ -56,6 +51,7 @@ class MachineWindow : public QMainWindow, private WindowHost {
 
   // Where the data folder may come from; by default the program's folder.
   void set_data_folder_sources(DataFolderSources sources) { sources_ = std::move(sources); }
+  const DataFolderSources& data_folder_sources() const { return sources_; }
   // How "Online Help" hands its page to the desktop, by default to its
   // browser; false when the desktop cannot show it, and the program then
   // shows the page in a window of its own.
@@ -73,86 +69,71 @@ class MachineWindow : public QMainWindow, private WindowHost {
   // The program starts: the splash window `Software` shows and its timer
   // runs on the wall clock. When the machine says the splash is done, the
   // window loads.
-  void show_splash();
+  void show_splash() { mode_->show_splash(); }
   // The machine window loads, once: it shows where the player left it, or
   // else in the middle of the screen; its clock starts at 0, and the machine
   // starts up (data folder, saved files, the face, the boot show).
-  void load();
-  bool loaded() const { return loaded_; }
+  void load() { mode_->load(); }
+  bool loaded() const { return mode_->loaded(); }
   // Whether start-up has read the saved files and put them in the machine;
   // until then nothing may be written over them.
-  bool started() const { return started_; }
+  bool started() const { return mode_->started(); }
 
   // Records the game into `folder` from the moment start-up has booted the
   // machine until the program ends; `random` is the machine's random
   // source, which tells the recording every draw. Given before load();
   // `header` says what the recording is.
   void record(sim::RecordingRandom& random, QString folder, QStringList header);
-  // Once the program has ended: writes the recording, with the saved files
-  // when the game wrote them itself. The reason, when there is no
-  // recording to write or it could not be written.
-  std::optional<QString> finish_recording();
-
   // Plays the recording in `folder` in real time instead of a game, on
   // `random`, the machine's random source, and on files kept in memory:
   // the player's data folder is never opened. Given instead of
   // show_splash(). The reason, when the folder holds no recording that can
   // be played.
   std::optional<QString> play_back(const QString& folder, PlaybackRandom& random);
-  bool playing_back() const { return playback_status_ != nullptr; }
-  // View > Pause of a playback: virtual time stands still, and goes on
-  // from there.
-  void pause_playback(bool paused);
-  PlaybackStatus* playback_status() const { return playback_status_.get(); }
-  QAction* pause_item() const { return pause_item_; }
+  // The playback, while one plays.
+  Playback* playback() const { return playback_; }
+  PlaybackStatus* playback_status() const;
+  QAction* pause_item() const;
 
   // SIGINT, SIGTERM or SIGHUP: both files are saved and the program ends.
   // A playback just ends.
-  void end_on_signal();
+  void end_on_signal() { mode_->end_on_signal(); }
   // 1 once a save has failed, so a lost save shows in the exit status too.
-  int exit_status() const;
+  int exit_status() const { return mode_->exit_status(); }
+  // Once the program has ended: writes the recording, with the saved files
+  // when the game wrote them itself. The reason, when there is a recording
+  // and it could not be written whole.
+  std::optional<QString> finish_recording() { return mode_->finish(); }
 
   Machine& machine() { return machine_; }
   MachineView& view() { return *view_; }
   MachineMenus& menus() { return *menus_; }
   WindowComforts& comforts() { return *comforts_; }
+  WindowOutputs& outputs() { return outputs_; }
   const SoundPlayer& sounds() const { return sounds_; }
   const WallClockDriver& wall_clock() const { return clock_; }
   WallClockDriver& wall_clock() { return clock_; }
-  SplashWindow* splash() const { return splash_.get(); }
+  SplashWindow* splash() const { return mode_->splash(); }
   // The help page shown inside the program; null until it has been needed.
   HelpWindow* help_window() const { return help_window_.get(); }
   SideWindowSet& side_windows() { return side_windows_; }
 
   // Gives the face this client size; the window grows by its menu bar.
   void resize_client(QSize client);
+  // The help page, handed to the desktop, or else read in a window of the
+  // program.
+  void show_help_page();
+  // The program's event loop ends.
+  void end_event_loop() { end_(); }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void menu_chosen(MenuCommand command);
-  void start_recording();
-  // Shows the machine as it stands, all of it: after a snapshot took its
-  // place, nothing told the face what changed.
-  void show_whole_machine();
-  void run_playback_step(const sim::Command& command);
-  void finish_playback();
-  void stop_playback(const QString& reason);
-  void leave_playback();
-  void start_window_clock();
-  SavedValues read_data_folder();
+  void use_mode(std::unique_ptr<WindowMode> mode);
   std::unique_ptr<SideForm> make_side_form(SideWindow window);
   void run_system_info();
-
-  void splash_finished() override;
-  void show_side_window(SideWindow window) override;
-  void hide_side_window(SideWindow window) override;
-  void side_window_changed(SideWindow window) override;
-  void hide_machine_window() override;
-  void open_help() override;
-  void end_program() override;
 
   SoundPlayer sounds_;
   WindowOutputs outputs_;
@@ -161,8 +142,6 @@ class MachineWindow : public QMainWindow, private WindowHost {
   MachineView* view_;
   std::unique_ptr<MachineMenus> menus_;
   std::unique_ptr<WindowComforts> comforts_;
-  std::unique_ptr<SplashWindow> splash_;
-  OpenedDataFolder folder_;
   DataFolderSources sources_;
   std::unique_ptr<SystemRegistry> registry_;
   std::unique_ptr<ProgramStarter> starter_;
@@ -171,24 +150,11 @@ class MachineWindow : public QMainWindow, private WindowHost {
   // Whether a key event's scan code tells the key's place on the keyboard.
   const ScanCodes scan_codes_ = scan_codes_of_platform(QGuiApplication::platformName());
   std::function<void()> end_;
-  bool splash_shown_ = false;
-  bool loaded_ = false;
-  bool started_ = false;
-  bool ended_ = false;
-  bool ended_by_signal_ = false;
-  // Where the game's files are kept, once start-up has found the folder.
-  QString data_path_;
-  sim::RecordingRandom* recording_random_ = nullptr;
-  QString recording_folder_;
-  QStringList recording_header_;
-  std::unique_ptr<WindowRecording> recording_;
-  PlaybackRandom* playback_random_ = nullptr;
-  std::unique_ptr<Storage> playback_storage_;
-  std::unique_ptr<PlaybackStatus> playback_status_;
-  std::deque<bool> playback_answers_;
-  QAction* pause_item_ = nullptr;
-  // Last, so the side windows go before the machine they show.
+  // Side windows go before the machine they show, and the mode, which may
+  // write what they showed, before them.
   SideWindowSet side_windows_;
+  std::unique_ptr<WindowMode> mode_;
+  Playback* playback_ = nullptr;
 };
 
 }  // namespace zorvane::ui

@@ -7,9 +7,11 @@
 #include <QSpacerItem>
 #include <QTextStream>
 
+#include "ui/side_windows/side_window_set.h"
 #include "ui/window/machine_menus.h"
 #include "ui/window/machine_view.h"
 #include "ui/window/sound_player.h"
+#include "ui/window/window_mode.h"
 
 namespace zorvane::ui {
 
@@ -113,37 +115,37 @@ bool WindowOutputs::ask(const QString& caption, const QString& text) {
 
 void WindowOutputs::show_window(SideWindow window) {
   if (trace_) trace_->show_window(window);
-  if (host_) host_->show_side_window(window);
+  if (side_windows_) side_windows_->show(window);
 }
 
 void WindowOutputs::hide_window(SideWindow window) {
   if (trace_) trace_->hide_window(window);
-  if (host_) host_->hide_side_window(window);
+  if (side_windows_) side_windows_->hide(window);
 }
 
 void WindowOutputs::window_changed(SideWindow window) {
   if (trace_) trace_->window_changed(window);
-  if (host_) host_->side_window_changed(window);
+  if (side_windows_) side_windows_->changed(window);
 }
 
 void WindowOutputs::hide_machine_window() {
   if (trace_) trace_->hide_machine_window();
-  if (host_) host_->hide_machine_window();
+  if (mode_) mode_->hide_machine_window();
 }
 
 void WindowOutputs::open_help() {
   if (trace_) trace_->open_help();
-  if (host_) host_->open_help();
+  if (mode_) mode_->open_help();
 }
 
 void WindowOutputs::splash_finished() {
   if (trace_) trace_->splash_finished();
-  if (host_) host_->splash_finished();
+  if (mode_) mode_->splash_finished();
 }
 
 void WindowOutputs::end_program() {
   if (trace_) trace_->end_program();
-  if (host_) host_->end_program();
+  if (mode_) mode_->end_program();
 }
 
 }  // namespace zorvane::ui

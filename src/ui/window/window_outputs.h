@@ -5,7 +5,6 @@
 
 #include "core/outputs.h"
 #include "trace/trace_writer.h"
-#include "ui/window/window_host.h"
 
 class QWidget;
 
@@ -13,7 +12,9 @@ namespace zorvane::ui {
 
 class MachineView;
 class MachineMenus;
+class SideWindowSet;
 class SoundPlayer;
+class WindowMode;
 
 // What the machine sends out, shown in the windows: repaints, menu check
 // marks, cues, message boxes and questions, side windows and the end of the
@@ -26,7 +27,11 @@ class WindowOutputs final : public Outputs {
     view_ = view;
     menus_ = menus;
   }
-  void set_host(WindowHost* host) { host_ = host; }
+  // Where the side windows the machine opens are shown.
+  void show_side_windows_in(SideWindowSet* side_windows) { side_windows_ = side_windows; }
+  // The mode the window runs in, which says what the machine's requests to
+  // the program (help, hiding the window, the end) mean.
+  void set_mode(WindowMode* mode) { mode_ = mode; }
   void set_trace(sim::TraceWriter* trace) { trace_ = trace; }
   // While the program ends on a signal nobody may be at the screen to close
   // a message box; messages then go to standard error.
@@ -66,7 +71,8 @@ class WindowOutputs final : public Outputs {
   SoundPlayer& sounds_;
   MachineView* view_ = nullptr;
   MachineMenus* menus_ = nullptr;
-  WindowHost* host_ = nullptr;
+  SideWindowSet* side_windows_ = nullptr;
+  WindowMode* mode_ = nullptr;
   sim::TraceWriter* trace_ = nullptr;
   bool messages_to_stderr_ = false;
   std::function<void(bool)> answer_listener_;
