@@ -5,6 +5,7 @@
 
 #include "core/game_events.h"
 #include "sim/play/moments/kept_moments.h"
+#include "sim/play/play_listener.h"
 
 namespace zorvane::sim {
 
@@ -43,6 +44,24 @@ class GameFigures {
   int64_t longest_streak_ = 0;
   int64_t chain_ = 0;
   int64_t longest_chain_ = 0;
+};
+
+// A listener that keeps each paid game's figures from the events that make
+// them; the moment finder and the moment confirmer each weigh them their own
+// way as a paid game starts, so `game_started` is theirs.
+class GameFiguresListener : public PlayListener {
+ public:
+  void free_spin_started(HoldUse /*holds*/) override { figures_.free_spin_started(); }
+  void streak_started(StreakKind /*kind*/) override { figures_.streak_started(); }
+  void prize_announced(const Prize& prize) override { figures_.prize_announced(prize); }
+  void payout_step(float amount) override { figures_.payout_step(amount); }
+  void repeat_offered(RepeatFeature /*feature*/) override { figures_.repeat_offered(); }
+  void repeat_decided(RepeatFeature /*feature*/, bool taken) override {
+    figures_.repeat_decided(taken);
+  }
+
+ protected:
+  GameFigures figures_;
 };
 
 }  // namespace zorvane::sim

@@ -18,7 +18,7 @@ namespace zorvane::sim {
 // game it keeps the machine as it was, then every input, up to the start of
 // the next paid game (or the end of the unit), where it keeps the machine
 // again and ends the play; the moment's figure must come back as found.
-class MomentConfirmer final : public PlayListener {
+class MomentConfirmer final : public GameFiguresListener {
  public:
   MomentConfirmer(Moment moment, const KeptMoment& kept);
 
@@ -28,14 +28,6 @@ class MomentConfirmer final : public PlayListener {
   void at_end(const Machine& m) override;
 
   void game_started(float stake, HoldUse holds) override;
-  void free_spin_started(HoldUse /*holds*/) override { figures_.free_spin_started(); }
-  void streak_started(StreakKind /*kind*/) override { figures_.streak_started(); }
-  void prize_announced(const Prize& prize) override { figures_.prize_announced(prize); }
-  void payout_step(float amount) override { figures_.payout_step(amount); }
-  void repeat_offered(RepeatFeature /*feature*/) override { figures_.repeat_offered(); }
-  void repeat_decided(RepeatFeature /*feature*/, bool taken) override {
-    figures_.repeat_decided(taken);
-  }
 
   // Why the play did not come back as the moment finder saw it; nothing once
   // the moment was seen whole and as kept.
@@ -50,7 +42,6 @@ class MomentConfirmer final : public PlayListener {
   Moment moment_;
   const KeptMoment& kept_;
   const Machine* machine_ = nullptr;
-  GameFigures figures_;
   // The moment's game, counted from the checkpoint.
   int64_t game_;
   MachineImage before_input_;

@@ -25,7 +25,7 @@ inline constexpr int64_t kCheckpointGames = 500;
 // Under the soak's check it also keeps the game in play whole (the machine
 // as it began and every input since), so that a broken rule is recorded
 // as it happened, whatever broke it; the check costs far more than that.
-class MomentFinder final : public PlayListener {
+class MomentFinder final : public GameFiguresListener {
  public:
   MomentFinder(const UnitPlan& plan, KeptMoments& kept, bool whole_games)
       : plan_(plan), kept_(kept), whole_games_(whole_games) {}
@@ -37,14 +37,6 @@ class MomentFinder final : public PlayListener {
   void broke(const Machine& m, const std::string& what) override;
 
   void game_started(float stake, HoldUse holds) override;
-  void free_spin_started(HoldUse /*holds*/) override { figures_.free_spin_started(); }
-  void streak_started(StreakKind /*kind*/) override { figures_.streak_started(); }
-  void prize_announced(const Prize& prize) override { figures_.prize_announced(prize); }
-  void payout_step(float amount) override { figures_.payout_step(amount); }
-  void repeat_offered(RepeatFeature /*feature*/) override { figures_.repeat_offered(); }
-  void repeat_decided(RepeatFeature /*feature*/, bool taken) override {
-    figures_.repeat_decided(taken);
-  }
 
  private:
   void take_checkpoint(const Machine& m);
@@ -53,7 +45,6 @@ class MomentFinder final : public PlayListener {
   UnitPlan plan_;
   KeptMoments& kept_;
   const Machine* machine_ = nullptr;
-  GameFigures figures_;
   // Two checkpoints, so that the one before the game in play is never
   // overwritten while the game may still become a moment.
   std::array<MachineImage, 2> checkpoints_;
