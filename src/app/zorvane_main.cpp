@@ -19,12 +19,12 @@
 #include "ui/recording/playback_random.h"
 #include "ui/recording/window_recording.h"
 #include "ui/settings/player_settings.h"
+#include "ui/settings/window_comforts.h"
 #include "ui/window/launch_options.h"
 #include "ui/window/machine_window.h"
 #include "ui/window/program_icon.h"
 #include "ui/window/termination_signals.h"
 #include "ui/window/wall_clock_trace.h"
-#include "ui/window/window_comforts.h"
 
 namespace {
 

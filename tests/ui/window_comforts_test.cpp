@@ -13,12 +13,12 @@
 #include "features/holds.h"
 #include "machine/keyboard.h"
 #include "ui/settings/player_settings.h"
+#include "ui/settings/window_comforts.h"
 #include "ui/window/key_codes.h"
 #include "ui/window/layout.h"
 #include "ui/window/machine_view.h"
 #include "ui/window/machine_window.h"
 #include "ui/window/sound_player.h"
-#include "ui/window/window_comforts.h"
 #include "wait_for.h"
 
 namespace zorvane::ui {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "ui/window/view_menu.h"
-#include "ui/window/window_place.h"
+#include "ui/settings/view_menu.h"
+#include "ui/settings/window_place.h"
 
 namespace zorvane::ui {
 namespace {

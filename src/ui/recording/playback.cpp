@@ -8,12 +8,12 @@
 #include "ui/recording/playback_status.h"
 #include "ui/recording/playback_step.h"
 #include "ui/recording/recording_timeline.h"
+#include "ui/settings/window_comforts.h"
 #include "ui/side_windows/entername_form.h"
 #include "ui/window/layout.h"
 #include "ui/window/machine_menus.h"
 #include "ui/window/machine_view.h"
 #include "ui/window/machine_window.h"
-#include "ui/window/window_comforts.h"
 
 namespace zorvane::ui {
 

@@ -11,10 +11,10 @@
 #include "storage/game_file.h"
 #include "storage/high_score_file.h"
 #include "trace/recorder.h"
+#include "ui/settings/window_comforts.h"
 #include "ui/side_windows/entername_form.h"
 #include "ui/window/machine_window.h"
 #include "ui/window/splash_window.h"
-#include "ui/window/window_comforts.h"
 #include "windows/name_entry.h"
 
 namespace zorvane::ui {

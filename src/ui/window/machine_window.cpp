@@ -11,6 +11,8 @@
 #include "trace/recorder.h"
 #include "ui/recording/playback.h"
 #include "ui/recording/recorded_play.h"
+#include "ui/settings/window_comforts.h"
+#include "ui/settings/window_place.h"
 #include "ui/side_windows/about_form.h"
 #include "ui/side_windows/entername_form.h"
 #include "ui/side_windows/help_page.h"
@@ -22,8 +24,6 @@
 #include "ui/window/live_play.h"
 #include "ui/window/machine_view.h"
 #include "ui/window/system_tools.h"
-#include "ui/window/window_comforts.h"
-#include "ui/window/window_place.h"
 #include "windows/system_info.h"
 
 namespace zorvane::ui {

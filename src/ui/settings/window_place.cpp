@@ -1,4 +1,4 @@
-#include "ui/window/window_place.h"
+#include "ui/settings/window_place.h"
 
 #include <QGuiApplication>
 #include <QMainWindow>

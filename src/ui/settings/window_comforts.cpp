@@ -1,4 +1,4 @@
-#include "ui/window/window_comforts.h"
+#include "ui/settings/window_comforts.h"
 
 #include <QEvent>
 #include <QMainWindow>
@@ -7,8 +7,8 @@
 #include <QScreen>
 #include <QShortcut>
 
+#include "ui/settings/window_place.h"
 #include "ui/window/sound_player.h"
-#include "ui/window/window_place.h"
 
 namespace zorvane::ui {
 

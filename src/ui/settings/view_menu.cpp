@@ -1,4 +1,4 @@
-#include "ui/window/view_menu.h"
+#include "ui/settings/view_menu.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "ui/window/window_place.h"
+#include "ui/settings/window_place.h"
 
 #include "ui/window/layout.h"
 

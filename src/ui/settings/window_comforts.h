@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "ui/settings/player_settings.h"
-#include "ui/window/view_menu.h"
+#include "ui/settings/view_menu.h"
 
 class QMainWindow;
 class QShortcut;
