@@ -16,9 +16,7 @@
 #include "sim/play/play_runner.h"
 #include "sim/play/reports/figures.h"
 #include "sim/play/reports/play_report.h"
-#include "sim/play/reports/report_html.h"
-#include "sim/play/reports/report_json.h"
-#include "sim/play/reports/report_text.h"
+#include "sim/play/reports/report_forms.h"
 #include "trace/state_dump.h"
 
 namespace zorvane::sim {

@@ -1,4 +1,4 @@
-#include "ui/side_windows/help_page.h"
+#include "ui/side_windows/help_window.h"
 
 #include <QDir>
 

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <QString>
 #include <QTextBrowser>
 #include <QUrl>
 
 namespace zorvane::ui {
+
+// The local help page "Online Help" opens: help/index.html beside the
+// program, as the build and an installation place it.
+QString help_page_path(const QString& program_dir);
 
 // The help page read inside the program, for a desktop that cannot open it in
 // a browser: the page as it is, with its links followed in place. Escape

@@ -15,7 +15,6 @@
 #include "ui/settings/window_place.h"
 #include "ui/side_windows/about_form.h"
 #include "ui/side_windows/entername_form.h"
-#include "ui/side_windows/help_page.h"
 #include "ui/side_windows/highscore_form.h"
 #include "ui/side_windows/side_window_style.h"
 #include "ui/side_windows/statistics_form.h"

@@ -1,4 +1,4 @@
-#include "sim/play/reports/report_html.h"
+#include "sim/play/reports/report_forms.h"
 
 #include <cmath>
 

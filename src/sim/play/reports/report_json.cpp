@@ -1,4 +1,4 @@
-#include "sim/play/reports/report_json.h"
+#include "sim/play/reports/report_forms.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "sim/play/reports/report_text.h"
+#include "sim/play/reports/report_forms.h"
 
 #include <algorithm>
 #include <cstdio>
