@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "core/machine_snapshot.h"
-#include "sim/recording_script.h"
 #include "sim/script_runner.h"
 #include "storage/saved_file_reader.h"
 #include "storage/storage.h"
 #include "trace/recorded_ticks.h"
 #include "trace/recorder.h"
+#include "trace/recording_script.h"
 
 namespace zorvane::sim {
 

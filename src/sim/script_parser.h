@@ -4,28 +4,17 @@
 #include <QStringList>
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
-#include <string>
 #include <variant>
 #include <vector>
 
 #include "core/controls.h"
-#include "core/outputs.h"
 #include "core/state_fields.h"
 #include "core/timers.h"
-#include "machine/menu_commands.h"
+#include "machine/player_input.h"
+#include "trace/recording_lines.h"
+#include "trace/script_words.h"
 
 namespace zorvane::sim {
-
-// A line the driver cannot run; `what()` is the reason, without the line.
-class ScriptError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-struct WaitCommand {
-  int64_t ms;
-};
 
 struct UntilCommand {
   enum class Kind { enabled, disabled, display, timer_on, timer_off };
@@ -45,72 +34,18 @@ struct SetCommand {
   std::variant<int16_t, float, QString> value;
 };
 
-struct DrawsCommand {
-  std::vector<int> values;
-};
-
 struct DumpCommand {};
 
-struct ClickCommand {
-  Control control;
-};
-
-struct MenuItemCommand {
-  MenuCommand command;
-};
-
-struct KeyCommand {
-  int code;
-};
-
-// The answer to the next Yes/No question.
-struct AnswerCommand {
-  bool yes;
-};
-
-// A command button of a side window.
-struct ButtonCommand {
-  SideWindow window;
-  std::string control;
-};
-
-// Types a name into the name-entry box and presses "Enter Name".
-struct NameCommand {
-  QString text;
-};
-
-// Types into the name-entry box without pressing anything.
-struct TypeCommand {
-  QString text;
-};
-
-// Closes a window through its frame: the machine window when no side
-// window is named.
-struct CloseCommand {
-  std::optional<SideWindow> window;
-};
-
-// Writes the machine as it stands to a snapshot file, or takes its place
-// from one; a relative FILE lies beside the script.
+// Writes the machine as it stands to a snapshot file; a relative FILE lies
+// beside the script.
 struct SnapshotCommand {
   QString file;
 };
-struct RestoreCommand {
-  QString file;
-};
 
-using Command =
-    std::variant<WaitCommand, UntilCommand, SetCommand, DrawsCommand, DumpCommand, ClickCommand,
-                 MenuItemCommand, KeyCommand, AnswerCommand, ButtonCommand, NameCommand,
-                 TypeCommand, CloseCommand, SnapshotCommand, RestoreCommand>;
-
-// Splits a line into words; a double-quoted word may hold spaces and the
-// escapes \" and \\. `#` outside quotes starts a comment.
-struct Token {
-  QString text;
-  bool quoted = false;
-};
-std::vector<Token> tokenize(const QString& line);
+// A line of a script: the lines of a recording (waits, inputs, draws,
+// answers, a restore) and the script's own.
+using Command = std::variant<WaitCommand, UntilCommand, SetCommand, DrawsCommand, DumpCommand,
+                             PlayerInput, AnswerCommand, SnapshotCommand, RestoreCommand>;
 
 // Parses one script line; nothing for a blank or comment line.
 std::optional<Command> parse_line(const QString& line);

@@ -5,18 +5,13 @@
 
 #include "core/machine_snapshot.h"
 #include "machine/boot_machine.h"
-#include "machine/input.h"
-#include "machine/keyboard.h"
-#include "machine/menu_commands.h"
-#include "machine/save_and_exit.h"
+#include "machine/player_input.h"
 #include "machine/snapshot_file.h"
 #include "machine/ticks.h"
 #include "presentation/display.h"
-#include "sim/script_inputs.h"
 #include "sim/script_parser.h"
 #include "storage/data_folder.h"
 #include "storage/memory_storage.h"
-#include "windows/window_buttons.h"
 
 namespace zorvane::sim {
 
@@ -151,7 +146,8 @@ int ScriptRunner::run_lines(const QStringList& lines) {
       bool ok = true;
       // The player's inputs go to the machine as every driver gives them;
       // the rest is this runner's own.
-      if (perform_input(machine_, *command)) {
+      if (const auto* input = std::get_if<PlayerInput>(&*command)) {
+        if (const std::optional<QString> refused = perform(machine_, *input)) fail(*refused);
         if (trace_.program_ended()) return 0;
         continue;
       }

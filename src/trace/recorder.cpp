@@ -6,6 +6,7 @@
 #include "core/machine.h"
 #include "storage/saved_file_reader.h"
 #include "storage/whole_file_write.h"
+#include "trace/input_text.h"
 
 namespace zorvane::sim {
 
@@ -15,47 +16,11 @@ QString word(std::string_view s) {
   return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-// A text in double quotes, escaped as the script reader reads it back.
-QString quoted(const QString& text) {
-  QString out = text;
-  out.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-  out.replace(QLatin1Char('"'), QLatin1String("\\\""));
-  out.replace(QLatin1Char('\n'), QLatin1String("\\n"));
-  out.replace(QLatin1Char('\r'), QLatin1String("\\r"));
-  out.replace(QLatin1Char('\t'), QLatin1String("\\t"));
-  return QLatin1Char('"') + out + QLatin1Char('"');
-}
-
 QString file_name(std::string_view name) {
   return word(name);
 }
 
 }  // namespace
-
-QString click_line(Control c) {
-  return QStringLiteral("click ") + word(control_name(c));
-}
-QString key_line(int code) {
-  return QStringLiteral("key %1").arg(code);
-}
-QString menu_line(MenuCommand c) {
-  return QStringLiteral("menu ") + word(menu_command_name(c));
-}
-QString button_line(SideWindow window, std::string_view control) {
-  return QStringLiteral("button %1 %2").arg(word(side_window_name(window)), word(control));
-}
-QString name_line(const QString& name) {
-  return QStringLiteral("name ") + quoted(name);
-}
-QString type_line(const QString& text) {
-  return QStringLiteral("type ") + quoted(text);
-}
-QString close_line() {
-  return QStringLiteral("close");
-}
-QString close_line(SideWindow window) {
-  return QStringLiteral("close ") + word(side_window_name(window));
-}
 
 QString tick_line(const Machine& m, TimerId id) {
   return QStringLiteral("%1 %2 %3")
@@ -89,15 +54,15 @@ void Recorder::flush_queued() {
   answers_.clear();
 }
 
-void Recorder::input(const Machine& m, const QString& line) {
-  input(m.timers.now(), line);
+void Recorder::input(const Machine& m, const PlayerInput& given) {
+  input(m.timers.now(), given);
 }
 
-void Recorder::input(int64_t now, const QString& line) {
+void Recorder::input(int64_t now, const PlayerInput& given) {
   flush_queued();
   if (now > last_input_ms_) script_ << QStringLiteral("wait %1").arg(now - last_input_ms_);
   last_input_ms_ = now;
-  script_ << line;
+  script_ << input_text(given);
 }
 
 std::optional<QString> Recorder::finish(const Machine& m, const QString& folder,

@@ -5,12 +5,10 @@
 #include <optional>
 #include <string_view>
 
-#include "core/controls.h"
 #include "core/machine_snapshot.h"
-#include "core/outputs.h"
 #include "core/random_source.h"
 #include "core/timers.h"
-#include "machine/menu_commands.h"
+#include "machine/player_input.h"
 
 namespace zorvane {
 struct Machine;
@@ -30,17 +28,6 @@ inline constexpr std::string_view kRecordedTicks = "ticks.txt";
 // the files named, alike, and no other.
 inline constexpr std::string_view kCopiesHeader = "# copies:";
 inline constexpr std::string_view kNoCopies = "none";
-
-// The script lines of the player's inputs, as `zorvane-sim script` reads
-// them.
-QString click_line(Control c);
-QString key_line(int code);
-QString menu_line(MenuCommand c);
-QString button_line(SideWindow window, std::string_view control);
-QString name_line(const QString& name);
-QString type_line(const QString& text);
-QString close_line();
-QString close_line(SideWindow window);
 
 // One line of the ticks file: when a tick ran, which timer, and a digest of
 // the machine right after it (without its random source, which a replay
@@ -63,12 +50,12 @@ class Recorder {
   // The same, from an image of the machine taken earlier.
   Recorder(MachineImage start, QStringList header, bool draws_recorded);
 
-  // An input, as its script line, given at the machine's present moment.
-  // Call it once the machine has handled the input: the draws and answers
-  // the input took are put before it.
-  void input(const Machine& m, const QString& line);
+  // An input given at the machine's present moment, written as its script
+  // line. Call it once the machine has handled the input: the draws and
+  // answers the input took are put before it.
+  void input(const Machine& m, const PlayerInput& input);
   // The same at virtual millisecond `now`.
-  void input(int64_t now, const QString& line);
+  void input(int64_t now, const PlayerInput& input);
   void drew(int value) { draws_ << value; }
   void answered(bool yes) { answers_ << yes; }
   void ticked(const Machine& m, TimerId id) { ticks_ << tick_line(m, id); }

@@ -71,14 +71,14 @@ class TickShots {
     std::optional<int64_t> act_at;
     for (int tick = 0; tick < ticks; ++tick) {
       for (int i = 0; i < 8; ++i) {
-        const std::optional<sim::PlayerInput> input = bot->next_input(machine_);
+        const std::optional<PlayerInput> input = bot->next_input(machine_);
         if (!input) {
           act_at.reset();
           break;
         }
         if (!act_at) act_at = machine_.timers.now() + pause_ms;
         if (machine_.timers.now() < *act_at) break;
-        sim::apply(machine_, *input);
+        perform(machine_, *input);
         act_at.reset();
       }
       const std::optional<int64_t> due = machine_.timers.next_due();

@@ -80,9 +80,9 @@ std::optional<uint64_t> seed_for_a_quick_25() {
     bool spoilt = false;
     for (int tick = 0; tick < 6000 && !spoilt; ++tick) {
       for (int i = 0; i < 8; ++i) {
-        const std::optional<sim::PlayerInput> input = bot->next_input(m);
+        const std::optional<PlayerInput> input = bot->next_input(m);
         if (!input) break;
-        sim::apply(m, *input);
+        perform(m, *input);
       }
       run_next_tick(m, m.timers.now() + 60000);
       const Scheduler& t = m.timers;

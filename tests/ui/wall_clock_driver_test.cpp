@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "core/machine.h"
+#include "trace/input_text.h"
 #include "ui/window/wall_clock_driver.h"
 #include "wait_for.h"
 
@@ -125,8 +126,8 @@ class WallClockDriverTimeline : public ::testing::Test, public WallClockDriver::
   void ticked(TimerId id) override {
     heard << QStringLiteral("%1 %2").arg(m.timers.now()).arg(QLatin1String(timer_name(id)));
   }
-  void took_input(const QString& line) override {
-    heard << QStringLiteral("%1 %2").arg(m.timers.now()).arg(line);
+  void took_input(const PlayerInput& input) override {
+    heard << QStringLiteral("%1 %2").arg(m.timers.now()).arg(sim::input_text(input));
   }
 
   void move_on(int64_t ms) {
@@ -146,9 +147,9 @@ TEST_F(WallClockDriverTimeline, TheListenerHearsTicksAndInputsThatRanInOrder) {
   driver.start();
   driver.set_listener(this);
   move_on(60);
-  EXPECT_TRUE(driver.input([] {}, QStringLiteral("click start")));
+  EXPECT_TRUE(driver.input(ClickInput{Control::start}));
   driver.refuse_inputs(true);
-  EXPECT_FALSE(driver.input([] {}, QStringLiteral("click hold1")));
+  EXPECT_FALSE(driver.input(ClickInput{Control::hold1}));
   move_on(50);
   EXPECT_EQ(heard, QStringList({QStringLiteral("55 cash_win"), QStringLiteral("60 click start"),
                                 QStringLiteral("110 cash_win")}));

@@ -102,7 +102,7 @@ TEST_F(WindowComfortsTest, TheViewMenuComesAfterTheMachinesOwn) {
 TEST_F(WindowComfortsTest, FullScreenKeysAreNoKeysOfTheMachine) {
   for (const Qt::Key key : {Qt::Key_F11, Qt::Key_Escape}) {
     const std::optional<int> code = key_code(key, Qt::NoModifier);
-    EXPECT_FALSE(code && button_of_key(*code)) << key;
+    EXPECT_FALSE(code && is_machine_key(*code)) << key;
     EXPECT_FALSE(code && *code == ' ') << key;
   }
 }

@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "machine/boot_machine.h"
-#include "machine/input.h"
 #include "machine/keyboard.h"
+#include "machine/player_input.h"
 #include "machine/ticks.h"
 #include "storage/memory_storage.h"
 #include "trace/recorder.h"
@@ -41,25 +41,18 @@ struct Player {
     state = state * 1664525U + 1013904223U;
     return state >> 8U;
   }
-  // Returns the input as a script line, or nothing when the player waited.
-  QString act(Machine& m) {
+  // The input the player gave, or nothing when the player waited.
+  std::optional<PlayerInput> act(Machine& m) {
     static constexpr std::array<Control, 7> kButtons{
         Control::start, Control::start,   Control::hold1,   Control::hold2,
         Control::hold3, Control::stopper, Control::transfer};
     const uint32_t pick = next() % 10;
-    if (pick < kButtons.size()) {
-      click(m, kButtons[pick]);
-      return sim::click_line(kButtons[pick]);
-    }
-    if (pick == 7) {
-      Form_KeyDown(m, kSpaceKey);
-      return sim::key_line(kSpaceKey);
-    }
-    if (pick == 8) {
-      click(m, Control::cancelbutton);
-      return sim::click_line(Control::cancelbutton);
-    }
-    return {};
+    std::optional<PlayerInput> input;
+    if (pick < kButtons.size()) input = ClickInput{kButtons[pick]};
+    if (pick == 7) input = KeyInput{kSpaceKey};
+    if (pick == 8) input = ClickInput{Control::cancelbutton};
+    if (input) perform(m, *input);
+    return input;
   }
 };
 
@@ -75,8 +68,8 @@ inline void play(Machine& m, Player& player, int steps, QStringList* ticks = nul
       if (ticks) *ticks << sim::tick_line(m, *id);
       if (recorder) recorder->ticked(m, *id);
     }
-    const QString line = player.act(m);
-    if (recorder && !line.isEmpty()) recorder->input(m, line);
+    const std::optional<PlayerInput> input = player.act(m);
+    if (recorder && input) recorder->input(m, *input);
   }
 }
 

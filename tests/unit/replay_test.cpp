@@ -8,10 +8,11 @@
 
 #include "machine/save_and_exit.h"
 #include "played_machine.h"
-#include "sim/recording_script.h"
 #include "sim/replay.h"
 #include "sim/script_parser.h"
+#include "trace/input_text.h"
 #include "trace/recorded_ticks.h"
+#include "trace/recording_script.h"
 
 namespace zorvane::sim {
 namespace {
@@ -50,7 +51,7 @@ class RecordedGame : public ::testing::Test {
     Player player{5};
     testing::play(played.m, player, 400, nullptr, &recorder);
     save_and_exit(played.m);
-    recorder.input(played.m, close_line());
+    recorder.input(played.m, CloseInput{});
     played.listened.record_into(nullptr);
 
     QStringList kept;
@@ -348,23 +349,24 @@ TEST_F(RecordedGame, ARecordingThatNamesNoCopiesIsCheckedByThoseItHolds) {
   EXPECT_TRUE(outcome.message.contains(QLatin1String("another hscore.dat")));
 }
 
-// The recorder writes each input as a line the script reader reads back as
-// that very input, whatever a typed name holds.
+// Each input is written as a line that the script reader and the reader of
+// recordings read back as that very input, whatever a typed name holds.
 TEST(RecordedLines, ReadBackAsTheInputsTheyRecord) {
   const QString odd = QStringLiteral("A \"B\" \\ C\n\t\r\u00a3 # not a comment");
-  const auto read = [](const QString& line) { return *parse_line(line); };
-  EXPECT_EQ(std::get<ClickCommand>(read(click_line(Control::hold2))).control, Control::hold2);
-  EXPECT_EQ(std::get<KeyCommand>(read(key_line(48))).code, 48);
-  EXPECT_EQ(std::get<MenuItemCommand>(read(menu_line(MenuCommand::exgam))).command,
-            MenuCommand::exgam);
-  const auto button = std::get<ButtonCommand>(read(button_line(SideWindow::Highscore, "Command2")));
-  EXPECT_EQ(button.window, SideWindow::Highscore);
-  EXPECT_EQ(button.control, "Command2");
-  EXPECT_EQ(std::get<NameCommand>(read(name_line(odd))).text, odd);
-  EXPECT_EQ(std::get<TypeCommand>(read(type_line(odd))).text, odd);
-  EXPECT_FALSE(std::get<CloseCommand>(read(close_line())).window.has_value());
-  EXPECT_EQ(std::get<CloseCommand>(read(close_line(SideWindow::Entername))).window,
-            SideWindow::Entername);
+  const PlayerInput inputs[] = {ClickInput{Control::hold2},
+                                KeyInput{48},
+                                MenuInput{MenuCommand::exgam},
+                                ButtonInput{SideWindow::Highscore, "Command2"},
+                                NameInput{odd},
+                                TypeInput{odd},
+                                CloseInput{},
+                                CloseInput{SideWindow::Entername}};
+  for (const PlayerInput& input : inputs) {
+    const QString line = input_text(input);
+    EXPECT_EQ(std::get<PlayerInput>(*parse_line(line)), input) << line.toStdString();
+    EXPECT_EQ(std::get<PlayerInput>(*parse_recording_line(tokenize(line))), input)
+        << line.toStdString();
+  }
 }
 
 }  // namespace

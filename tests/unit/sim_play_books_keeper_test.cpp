@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/game_events.h"
+#include "machine/player_input.h"
 #include "sim/play/books/books_keeper.h"
-#include "sim/play/bots/player_input.h"
 
 namespace zorvane::sim {
 namespace {
@@ -99,7 +99,7 @@ TEST_F(BooksKeeperTest, ATransferIsCountedOnceWhateverItsSteps) {
 TEST_F(BooksKeeperTest, TheChartStartsWithTheBooksBeforeTheFirstStake) {
   m.state.drift = 3;
   m.state.actual_percent = 81;
-  keeper.before_input(m, PlayerInput::click_on(Control::start));
+  keeper.before_input(m, PlayerInput{ClickInput{Control::start}});
   m.state.drift = 3.16F;
   m.state.actual_percent = 82;
   game();

@@ -5,9 +5,10 @@
 #include <string>
 
 #include "core/machine.h"
-#include "sim/play/bots/player_input.h"
+#include "machine/player_input.h"
 #include "sim/play/play_listener.h"
 #include "sim/play/play_session.h"
+#include "trace/input_text.h"
 #include "trace/state_dump.h"
 
 namespace zorvane::sim {
@@ -42,12 +43,14 @@ class BotInputTest : public ::testing::TestWithParam<BotCase> {};
 class InputCheck final : public PlayListener {
  public:
   void before_input(const Machine& m, const PlayerInput& input) override {
-    EXPECT_TRUE(accepts(m, input)) << describe(input) << " at " << m.timers.now() << " ms";
+    EXPECT_TRUE(accepts(m, input))
+        << input_text(input).toStdString() << " at " << m.timers.now() << " ms";
     before_ = whole_machine(m);
   }
   bool after_input(const Machine& m, const PlayerInput& input, int64_t /*questions*/) override {
-    EXPECT_NE(whole_machine(m), before_) << describe(input) << " at " << m.timers.now() << " ms";
-    ++inputs[describe(input)];
+    EXPECT_NE(whole_machine(m), before_)
+        << input_text(input).toStdString() << " at " << m.timers.now() << " ms";
+    ++inputs[input_text(input).toStdString()];
     return true;
   }
 

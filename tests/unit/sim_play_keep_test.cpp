@@ -17,7 +17,7 @@
 #include "../support/file_contents.h"
 #include "../support/small_disc.h"
 #include "core/machine.h"
-#include "sim/play/bots/player_input.h"
+#include "machine/player_input.h"
 #include "sim/play/moments/keep_folder.h"
 #include "sim/play/moments/kept_moments.h"
 #include "sim/play/play_listener.h"
@@ -59,7 +59,7 @@ class ThirdGameSlip final : public PlayListener {
   explicit ThirdGameSlip(void (*slip)(MachineState&)) : slip_(slip) {}
 
   void before_input(const Machine& seen, const PlayerInput& input) override {
-    if (input != PlayerInput::click_on(Control::start) || !is_enabled(seen, Control::start)) {
+    if (input != PlayerInput{ClickInput{Control::start}} || !is_enabled(seen, Control::start)) {
       return;
     }
     if (seen.state.credits < 1 || ++starts_ != 3) return;

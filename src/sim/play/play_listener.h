@@ -5,14 +5,13 @@
 
 #include "core/game_events.h"
 #include "core/timers.h"
+#include "machine/player_input.h"
 
 namespace zorvane {
 struct Machine;
 }
 
 namespace zorvane::sim {
-
-struct PlayerInput;
 
 // Hears one unit of a run as the session plays it: every event the machine
 // tells of its games, and the points of the play between them. The session

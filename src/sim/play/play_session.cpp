@@ -5,10 +5,10 @@
 #include "core/machine_snapshot.h"
 #include "core/random_source.h"
 #include "machine/boot_machine.h"
+#include "machine/player_input.h"
 #include "machine/ticks.h"
 #include "sim/play/books/books_keeper.h"
 #include "sim/play/bots/bot.h"
-#include "sim/play/bots/player_input.h"
 #include "sim/play/moments/moment_finder.h"
 #include "sim/play/play_outputs.h"
 #include "sim/play/soak/rule_checker.h"
@@ -115,7 +115,7 @@ void play(const UnitPlan& plan, Machine& m, Bot& bot, const PlayOutputs& outputs
       if (!input || tick_due_now(m)) break;
       for (PlayListener* l : listeners) l->before_input(m, *input);
       const int64_t games = tally.games;
-      apply(m, *input);
+      perform(m, *input);
       bool go_on = true;
       for (PlayListener* l : listeners)
         go_on = l->after_input(m, *input, outputs.questions) && go_on;

@@ -82,15 +82,16 @@ void Playback::show_whole_machine() {
   }
 }
 
-void Playback::run_step(const sim::Command& command) {
+void Playback::run_step(const sim::RecordingLine& command) {
   Machine& m = window_.machine();
   if (const std::optional<QString> failed = run_playback_step(m, random_, answers_, command)) {
     stop(*failed);
     return;
   }
   // The name box shows what the player typed, as it did then.
-  const bool typed = std::holds_alternative<sim::TypeCommand>(command) ||
-                     std::holds_alternative<sim::NameCommand>(command);
+  const auto* input = std::get_if<PlayerInput>(&command);
+  const bool typed = input != nullptr && (std::holds_alternative<TypeInput>(*input) ||
+                                          std::holds_alternative<NameInput>(*input));
   if (auto* form = dynamic_cast<EnternameForm*>(window_.side_windows().form(SideWindow::Entername));
       typed && form) {
     form->name_box()->setText(m.windows.entername.text1);

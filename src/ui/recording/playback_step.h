@@ -4,7 +4,7 @@
 #include <deque>
 #include <optional>
 
-#include "sim/script_parser.h"
+#include "trace/recording_lines.h"
 
 namespace zorvane {
 struct Machine;
@@ -14,10 +14,10 @@ namespace zorvane::ui {
 
 class PlaybackRandom;
 
-// Runs one line of a recording on the machine as `zorvane-sim script` runs
+// Runs one line of a recording on the machine as `zorvane-sim replay` runs
 // it: an input as the player gave it, or draws and answers queued for what
 // comes. Why it cannot run (a window that is not open), when it cannot.
 std::optional<QString> run_playback_step(Machine& m, PlaybackRandom& random,
-                                         std::deque<bool>& answers, const sim::Command& command);
+                                         std::deque<bool>& answers, const sim::RecordingLine& line);
 
 }  // namespace zorvane::ui

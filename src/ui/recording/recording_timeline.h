@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/machine_snapshot.h"
-#include "sim/recording_script.h"
+#include "trace/recording_script.h"
 
 namespace zorvane::ui {
 
@@ -14,7 +14,7 @@ namespace zorvane::ui {
 // input, or draws and answers to queue.
 struct TimedCommand {
   int64_t at;
-  sim::Command command;
+  sim::RecordingLine command;
 };
 
 // A recording laid out in the machine's time: the machine it starts from,

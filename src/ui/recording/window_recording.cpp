@@ -90,9 +90,9 @@ void WindowRecording::ticked(TimerId id) {
   stop_once_ended();
 }
 
-void WindowRecording::took_input(const QString& line) {
+void WindowRecording::took_input(const PlayerInput& input) {
   if (stopped()) return;
-  recorder_.input(machine_, line);
+  recorder_.input(machine_, input);
   stop_once_ended();
 }
 

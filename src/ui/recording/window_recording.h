@@ -43,7 +43,7 @@ class WindowRecording final : public WallClockDriver::Listener {
   WindowRecording& operator=(const WindowRecording&) = delete;
 
   void ticked(TimerId id) override;
-  void took_input(const QString& line) override;
+  void took_input(const PlayerInput& input) override;
   void answered(bool yes);
 
   // Nothing more goes in: the machine as it stands now is the end.

@@ -76,7 +76,7 @@ AboutForm::AboutForm(Machine& machine, WallClockDriver& clock, std::function<voi
 }
 
 void AboutForm::accept() {
-  press_side_button(clock_, machine_, SideWindow::frmAbout, "cmdOK");
+  clock_.input(ButtonInput{SideWindow::frmAbout, "cmdOK"});
 }
 
 // Escape is OK, as the box has nothing to cancel.

@@ -6,11 +6,8 @@
 #include <QPushButton>
 
 #include "core/machine.h"
-#include "trace/recorder.h"
 #include "ui/side_windows/side_window_style.h"
 #include "ui/window/wall_clock_driver.h"
-#include "windows/name_entry.h"
-#include "windows/window_buttons.h"
 
 namespace zorvane::ui {
 
@@ -80,13 +77,7 @@ void EnternameForm::refresh() {
 // The machine's name box takes what was typed, so the machine, its
 // snapshot and a replay of it hold the same name.
 void EnternameForm::accept() {
-  const QString typed = text1_->text();
-  clock_.input(
-      [this, typed] {
-        machine_.windows.entername.text1 = typed;
-        accept_name(machine_, typed);
-      },
-      sim::name_line(typed));
+  clock_.input(NameInput{text1_->text()});
 }
 
 void EnternameForm::changeEvent(QEvent* event) {
@@ -99,10 +90,8 @@ void EnternameForm::changeEvent(QEvent* event) {
 void EnternameForm::closeEvent(QCloseEvent* event) {
   event->ignore();
   if (!machine_.windows.entername.open) return;
-  const QString typed = text1_->text();
-  clock_.input([this, typed] { machine_.windows.entername.text1 = typed; }, sim::type_line(typed));
-  clock_.input([this] { close_side_window(machine_, SideWindow::Entername); },
-               sim::close_line(SideWindow::Entername));
+  clock_.input(TypeInput{text1_->text()});
+  clock_.input(CloseInput{SideWindow::Entername});
 }
 
 }  // namespace zorvane::ui

@@ -53,12 +53,15 @@ HighscoreForm::HighscoreForm(Machine& machine, WallClockDriver& clock, QWidget* 
     // Return and Enter press the button with the focus, as Space does.
     b->setAutoDefault(true);
   }
-  connect(reset_, &QPushButton::clicked, this,
-          [this] { press_side_button(clock_, machine_, SideWindow::Highscore, "Command1"); });
-  connect(exit_, &QPushButton::clicked, this,
-          [this] { press_side_button(clock_, machine_, SideWindow::Highscore, "Command3"); });
-  connect(back_, &QPushButton::clicked, this,
-          [this] { press_side_button(clock_, machine_, SideWindow::Highscore, "Command2"); });
+  connect(reset_, &QPushButton::clicked, this, [this] {
+    clock_.input(ButtonInput{SideWindow::Highscore, "Command1"});
+  });
+  connect(exit_, &QPushButton::clicked, this, [this] {
+    clock_.input(ButtonInput{SideWindow::Highscore, "Command3"});
+  });
+  connect(back_, &QPushButton::clicked, this, [this] {
+    clock_.input(ButtonInput{SideWindow::Highscore, "Command2"});
+  });
 }
 
 // The table opens with "Back" at hand, never "Reset", which clears it; in

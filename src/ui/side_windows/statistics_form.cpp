@@ -92,10 +92,12 @@ StatisticsForm::StatisticsForm(Machine& machine, WallClockDriver& clock, QWidget
     // Return and Enter press the button with the focus, as Space does.
     b->setAutoDefault(true);
   }
-  connect(back_, &QPushButton::clicked, this,
-          [this] { press_side_button(clock_, machine_, SideWindow::Statistics, "Command1"); });
-  connect(reset_, &QPushButton::clicked, this,
-          [this] { press_side_button(clock_, machine_, SideWindow::Statistics, "Command2"); });
+  connect(back_, &QPushButton::clicked, this, [this] {
+    clock_.input(ButtonInput{SideWindow::Statistics, "Command1"});
+  });
+  connect(reset_, &QPushButton::clicked, this, [this] {
+    clock_.input(ButtonInput{SideWindow::Statistics, "Command2"});
+  });
 }
 
 QLineEdit* StatisticsForm::box(const char* name) const {

@@ -7,10 +7,8 @@
 #include "core/message_caption.h"
 #include "core/splash.h"
 #include "machine/boot_machine.h"
-#include "machine/save_and_exit.h"
 #include "storage/game_file.h"
 #include "storage/high_score_file.h"
-#include "trace/recorder.h"
 #include "ui/settings/window_comforts.h"
 #include "ui/side_windows/entername_form.h"
 #include "ui/window/machine_window.h"
@@ -114,16 +112,14 @@ bool LivePlay::files_are_the_games_own() const {
 }
 
 void LivePlay::menu_chosen(MenuCommand command) {
-  Machine& m = window_.machine();
-  window_.wall_clock().input([&m, command] { menu_command(m, command); }, sim::menu_line(command));
+  window_.wall_clock().input(MenuInput{command});
 }
 
 // The window never just closes: every request to close it is leaving the
 // game, which saves and may ask for a name first.
 void LivePlay::close_requested() {
   if (!started_ || ended_) return;
-  Machine& m = window_.machine();
-  window_.wall_clock().input([&m] { save_and_exit(m); }, sim::close_line());
+  window_.wall_clock().input(CloseInput{});
 }
 
 void LivePlay::hide_machine_window() {

@@ -6,8 +6,6 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 
-#include "machine/input.h"
-#include "machine/keyboard.h"
 #include "trace/recorder.h"
 #include "ui/recording/playback.h"
 #include "ui/recording/recorded_play.h"
@@ -41,8 +39,7 @@ MachineWindow::MachineWindow(MachineConfig config, RandomSource& random, sim::Tr
   setObjectName(QStringLiteral("main"));
   setWindowTitle(QStringLiteral("Zorvane"));
   setCentralWidget(view_);
-  view_->set_click_handler(
-      [this](Control c) { clock_.input([this, c] { click(machine_, c); }, sim::click_line(c)); });
+  view_->set_click_handler([this](Control c) { clock_.input(ClickInput{c}); });
   menus_ = std::make_unique<MachineMenus>(menuBar(), [this](MenuCommand c) {
     mode_->menu_chosen(c);
     // Qt has toggled the item it was chosen from; the panel says what is
@@ -127,7 +124,7 @@ bool MachineWindow::eventFilter(QObject* watched, QEvent* event) {
   // Held keys repeat, as a held button on the cabinet does.
   if (const std::optional<int> code =
           key_code(*static_cast<const QKeyEvent*>(event), scan_codes_)) {
-    clock_.input([this, c = *code] { Form_KeyDown(machine_, c); }, sim::key_line(*code));
+    clock_.input(KeyInput{*code});
   }
   return false;
 }

@@ -110,9 +110,11 @@ bool WallClockDriver::input(const std::function<void()>& action) {
   return true;
 }
 
-bool WallClockDriver::input(const std::function<void()>& action, const QString& line) {
-  if (!input(action)) return false;
-  if (listener_) listener_->took_input(line);
+bool WallClockDriver::input(const PlayerInput& given) {
+  // What the window offers is open to the player, so the machine takes
+  // every input it is given here.
+  if (!input([&] { perform(machine_, given); })) return false;
+  if (listener_) listener_->took_input(given);
   return true;
 }
 

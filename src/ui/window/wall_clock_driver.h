@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "core/timers.h"
+#include "machine/player_input.h"
 
 namespace zorvane {
 struct Machine;
@@ -25,12 +26,12 @@ class WallClockDriver {
   using Clock = std::function<int64_t()>;
 
   // Hears what the driver has run, right after it ran: every tick, and
-  // every input given with its script line.
+  // every input of the player's.
   class Listener {
    public:
     virtual ~Listener() = default;
     virtual void ticked(TimerId id) = 0;
-    virtual void took_input(const QString& line) = 0;
+    virtual void took_input(const PlayerInput& input) = 0;
   };
 
   // Without a clock the driver keeps time with the steady system clock.
@@ -66,9 +67,9 @@ class WallClockDriver {
   // another input or a tick was still running (a message box is open), or
   // inputs are refused.
   bool input(const std::function<void()>& action);
-  // The same for an input of the player's, which the listener hears as
-  // `line` once it has run.
-  bool input(const std::function<void()>& action, const QString& line);
+  // The same for an input of the player's, which the machine is given as
+  // every driver gives it, and the listener hears once it has run.
+  bool input(const PlayerInput& given);
   // While refused, inputs do not run; ticks and timed actions go on.
   void refuse_inputs(bool refuse) { refusing_ = refuse; }
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "sim/play/bots/player_input.h"
+#include "machine/player_input.h"
 
 namespace zorvane::sim {
 
@@ -67,7 +67,8 @@ void BooksKeeper::pay_to(LineWay way, PrizeSource source) {
 
 void BooksKeeper::before_input(const Machine& /*m*/, const PlayerInput& input) {
   books_before_input_ = books();
-  if (input.kind == PlayerInput::Kind::menu && input.command == MenuCommand::newgame) {
+  if (const auto* menu = std::get_if<MenuInput>(&input);
+      menu != nullptr && menu->command == MenuCommand::newgame) {
     ++tally_.new_games;
   }
 }

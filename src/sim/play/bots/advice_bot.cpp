@@ -2,6 +2,7 @@
 
 #include "core/machine.h"
 #include "features/holds.h"
+#include "machine/keyboard.h"
 #include "reels/reel_strip.h"
 #include "sim/play/bots/nudge_planner.h"
 #include "sim/play/bots/player_habits.h"
@@ -45,7 +46,7 @@ std::optional<PlayerInput> pair_hold(const Machine& m) {
   if (best == nullptr) return std::nullopt;
   for (int i = 0; i < 2; ++i) {
     const int reel = (*best)[static_cast<std::size_t>(i)];
-    if (held(m, reel) == 0) return PlayerInput::key(hold_key(reel));
+    if (held(m, reel) == 0) return PlayerInput{KeyInput{hold_key(reel)}};
   }
   return std::nullopt;
 }
@@ -54,22 +55,22 @@ std::optional<PlayerInput> pair_hold(const Machine& m) {
 
 std::optional<PlayerInput> AdviceBot::next_input(const Machine& m) {
   if (std::optional<PlayerInput> coins = top_up(m, true)) return coins;
-  if (repeat_chance_open(m)) return PlayerInput::key(kSpaceKey);
+  if (repeat_chance_open(m)) return PlayerInput{KeyInput{kSpaceKey}};
   if (nudging(m)) {
     const NudgePlan plan = plan_nudges(read_nudge_situation(m));
     if (plan.reels.empty() || !is_enabled(m, hold_control(plan.reels.front()))) return std::nullopt;
-    return PlayerInput::key(hold_key(plan.reels.front()));
+    return PlayerInput{KeyInput{hold_key(plan.reels.front())}};
   }
   if (m.timers.is_enabled(TimerId::skill_nudges)) {
     // The light counts 1 to 5 and round again; the count it shows is given.
     if (shows(m, Control::nudgepanel, Image::nudge5) && is_enabled(m, Control::start)) {
-      return PlayerInput::key(kSpaceKey);
+      return PlayerInput{KeyInput{kSpaceKey}};
     }
     return std::nullopt;
   }
   if (!start_would_play(m)) return std::nullopt;
   if (std::optional<PlayerInput> hold = pair_hold(m)) return hold;
-  return PlayerInput::key(kSpaceKey);
+  return PlayerInput{KeyInput{kSpaceKey}};
 }
 
 }  // namespace zorvane::sim

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "sim/play/bots/player_input.h"
+#include "machine/player_input.h"
 
 namespace zorvane {
 struct Machine;

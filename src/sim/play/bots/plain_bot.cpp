@@ -7,12 +7,12 @@ namespace zorvane::sim {
 
 std::optional<PlayerInput> PlainBot::next_input(const Machine& m) {
   if (std::optional<PlayerInput> coins = top_up(m, false)) return coins;
-  if (repeat_chance_open(m)) return PlayerInput::click_on(Control::stopper);
+  if (repeat_chance_open(m)) return PlayerInput{ClickInput{Control::stopper}};
   if (nudging(m)) {
-    if (is_enabled(m, Control::hold1)) return PlayerInput::click_on(Control::hold1);
+    if (is_enabled(m, Control::hold1)) return PlayerInput{ClickInput{Control::hold1}};
     return std::nullopt;
   }
-  if (start_would_play(m)) return PlayerInput::click_on(Control::start);
+  if (start_would_play(m)) return PlayerInput{ClickInput{Control::start}};
   return std::nullopt;
 }
 

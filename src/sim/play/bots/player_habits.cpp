@@ -2,6 +2,7 @@
 
 #include "core/idle.h"
 #include "core/machine.h"
+#include "machine/keyboard.h"
 
 namespace zorvane::sim {
 
@@ -19,9 +20,10 @@ std::optional<PlayerInput> top_up(const Machine& m, bool use_keys) {
   if (s.credits > kCreditsForAGame) return std::nullopt;
   if (!machine_is_idle(m) || m.timers.is_enabled(TimerId::banktocredits)) return std::nullopt;
   if (s.bank > kEmptyBank) {
-    return use_keys ? PlayerInput::key(kTransferKey) : PlayerInput::click_on(Control::transfer);
+    return use_keys ? PlayerInput{KeyInput{kTransferKey}}
+                    : PlayerInput{ClickInput{Control::transfer}};
   }
-  return PlayerInput::menu(MenuCommand::newgame);
+  return PlayerInput{MenuInput{MenuCommand::newgame}};
 }
 
 bool repeat_chance_open(const Machine& m) {

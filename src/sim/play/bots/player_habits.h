@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "sim/play/bots/player_input.h"
+#include "machine/player_input.h"
 
 namespace zorvane {
 struct Machine;

@@ -10,7 +10,7 @@
 
 #include "core/enum_table.h"
 #include "core/machine_snapshot.h"
-#include "sim/play/bots/player_input.h"
+#include "machine/player_input.h"
 
 namespace zorvane::sim {
 

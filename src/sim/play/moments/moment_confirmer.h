@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/machine_snapshot.h"
-#include "sim/play/bots/player_input.h"
+#include "machine/player_input.h"
 #include "sim/play/moments/game_figures.h"
 #include "sim/play/moments/kept_moments.h"
 #include "sim/play/play_listener.h"

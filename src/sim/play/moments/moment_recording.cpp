@@ -12,18 +12,6 @@ namespace zorvane::sim {
 
 namespace {
 
-QString script_line(const PlayerInput& input) {
-  switch (input.kind) {
-    case PlayerInput::Kind::click:
-      return click_line(input.control);
-    case PlayerInput::Kind::key:
-      return key_line(input.key_code);
-    case PlayerInput::Kind::menu:
-      return menu_line(input.command);
-  }
-  return {};
-}
-
 // The recording of a kept moment: its game played again from the
 // checkpoint before it, unless it came whole.
 std::variant<KeptMoment, QString> confirmed(Moment moment, const KeptMoment& kept,
@@ -60,7 +48,7 @@ std::optional<QString> write_moment(Moment moment, const KeptMoment& kept, const
   Recorder recorder(whole.checkpoint, header, false);
   for (const LoggedInput& logged : whole.inputs) {
     for (int64_t q = 0; q < logged.questions; ++q) recorder.answered(false);
-    recorder.input(logged.ms, script_line(logged.input));
+    recorder.input(logged.ms, logged.input);
   }
   if (const std::optional<QString> failed = recorder.finish(*whole.end, folder)) return failed;
   // The end the replay must reach is the one this run reached; its ticks

@@ -2,8 +2,9 @@
 
 #include "core/machine.h"
 #include "machine/counter_ranges.h"
-#include "sim/play/bots/player_input.h"
+#include "machine/player_input.h"
 #include "sim/play/soak/finite_numbers.h"
+#include "trace/input_text.h"
 
 namespace zorvane::sim {
 
@@ -14,7 +15,7 @@ RuleChecker::RuleChecker(const UnitPlan& plan, const Machine& m)
 
 bool RuleChecker::after_input(const Machine& m, const PlayerInput& input, int64_t /*questions*/) {
   if (std::optional<std::string> broken = broken_rule(m.state)) {
-    fail(m, "after " + describe(input), *broken);
+    fail(m, "after " + input_text(input).toStdString(), *broken);
   }
   return true;
 }

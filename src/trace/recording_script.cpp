@@ -1,7 +1,6 @@
-#include "sim/recording_script.h"
+#include "trace/recording_script.h"
 
 #include <QDir>
-#include <type_traits>
 
 #include "storage/saved_file_reader.h"
 #include "storage/storage.h"
@@ -22,30 +21,39 @@ QString shown(const QString& name) {
   return QStringLiteral("'%1...'").arg(name.left(kMostShown));
 }
 
-// Why a recording cannot hold a line after its restore; nothing for one it
-// may hold. A recording only gives the machine what a player gave it and
-// the draws and answers it took: it names no other file, and neither sets
-// the machine nor waits on it.
-std::optional<QString> foreign(const Command& command) {
-  return std::visit(
-      [](const auto& c) -> std::optional<QString> {
-        using C = std::decay_t<decltype(c)>;
-        if constexpr (std::is_same_v<C, SnapshotCommand>) {
-          return QStringLiteral("snapshot %1 names a file outside the recording")
-              .arg(shown(c.file));
-        } else if constexpr (std::is_same_v<C, RestoreCommand>) {
-          return QStringLiteral("a second restore, where a recording starts from one snapshot");
-        } else if constexpr (std::is_same_v<C, SetCommand>) {
-          return QStringLiteral("set changes the machine as no player can");
-        } else if constexpr (std::is_same_v<C, UntilCommand>) {
-          return QStringLiteral("until waits for what a recording does not know");
-        } else if constexpr (std::is_same_v<C, DumpCommand>) {
-          return QStringLiteral("dump writes the machine out");
-        } else {
-          return std::nullopt;
-        }
-      },
-      command);
+// Why a recording cannot hold a line after its restore, by the line's
+// words; nothing for one it may hold. A recording only gives the machine
+// what a player gave it and the draws and answers it took: it names no
+// other file, and neither sets the machine nor waits on it, as a script of
+// one's own may.
+std::optional<QString> foreign(const std::vector<Token>& tokens) {
+  const QString& verb = tokens.front().text;
+  if (verb == QLatin1String("snapshot")) {
+    return QStringLiteral("snapshot %1 names a file outside the recording")
+        .arg(shown(parse_file_name(tokens)));
+  }
+  if (verb == QLatin1String("set")) {
+    return QStringLiteral("set changes the machine as no player can");
+  }
+  if (verb == QLatin1String("until")) {
+    return QStringLiteral("until waits for what a recording does not know");
+  }
+  if (verb == QLatin1String("dump")) return QStringLiteral("dump writes the machine out");
+  return std::nullopt;
+}
+
+// The line's words as a line of a recording; nothing for a blank or
+// comment line. A ScriptError for anything else.
+std::optional<RecordingLine> read_line(const std::vector<Token>& tokens, bool restored) {
+  if (tokens.empty()) return std::nullopt;
+  const Token& verb = tokens.front();
+  if (verb.quoted) fail(QStringLiteral("a line starts with a command, not a quoted text"));
+  if (std::optional<RecordingLine> line = parse_recording_line(tokens)) return line;
+  if (const std::optional<QString> reason = foreign(tokens)) {
+    if (!restored) fail(QStringLiteral("a recording starts by restoring its snapshot"));
+    fail(QStringLiteral("a recording holds no such line: %1").arg(*reason));
+  }
+  fail(QStringLiteral("unknown command %1").arg(shown_word(verb.text)));
 }
 
 // The copies a header line names, or why it names them wrongly.
@@ -100,9 +108,9 @@ std::variant<RecordingScript, QString> read_recording_script(const QString& fold
       script.copies = std::get<QStringList>(std::move(copies));
       continue;
     }
-    std::optional<Command> command;
+    std::optional<RecordingLine> command;
     try {
-      command = parse_line(line);
+      command = read_line(tokenize(line), restored);
     } catch (const ScriptError& e) {
       return where + QString::fromStdString(e.what());
     }
@@ -118,8 +126,10 @@ std::variant<RecordingScript, QString> read_recording_script(const QString& fold
       restored = true;
       continue;
     }
-    if (const std::optional<QString> reason = foreign(*command)) {
-      return where + QStringLiteral("a recording holds no such line: %1").arg(*reason);
+    if (std::holds_alternative<RestoreCommand>(*command)) {
+      return where + QStringLiteral(
+                         "a recording holds no such line: a second restore, where a recording "
+                         "starts from one snapshot");
     }
     if (const auto* wait = std::get_if<WaitCommand>(&*command)) {
       script.span_ms += wait->ms;

@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "sim/script_parser.h"
+#include "trace/recording_lines.h"
 
 namespace zorvane::sim {
 
@@ -28,7 +28,7 @@ inline constexpr int64_t kMostRecordingTicks = 8'000'000;
 // answer, with its line number in the script.
 struct RecordedStep {
   qsizetype line;
-  Command command;
+  RecordingLine command;
 };
 
 struct RecordingScript {
