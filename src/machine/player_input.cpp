@@ -53,6 +53,8 @@ struct Performer {
     return press(m, in.window, in.control);
   }
   std::optional<QString> operator()(const NameInput& in) const {
+    // Nothing is typed into a box that is not there.
+    if (!is_side_window_open(m, SideWindow::Entername)) return not_open(SideWindow::Entername);
     m.windows.entername.text1 = in.text;
     return press(m, SideWindow::Entername, "Command1");
   }
