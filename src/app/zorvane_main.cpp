@@ -86,10 +86,10 @@ int main(int argc, char* argv[]) {
   }
   zorvane::ui::WallClockTrace trace(trace_stream);
 
-  zorvane::SeededRandom seeded(options.seed.value_or(zorvane::clock_seed()));
+  zorvane::SeededRandom seeded(options.seed.value_or(zorvane::trace::clock_seed()));
   // A recording hears every draw; a playback draws only what its recording
   // holds. A plain game draws straight from the generator.
-  zorvane::sim::RecordingRandom recording_random(seeded);
+  zorvane::trace::RecordingRandom recording_random(seeded);
   zorvane::ui::PlaybackRandom playback_random;
   const bool recording = !options.record_dir.isEmpty();
   const bool playing_back = !options.playback_dir.isEmpty();
@@ -107,7 +107,7 @@ int main(int argc, char* argv[]) {
   zorvane::MachineConfig config{shipped.folder, locale};
   zorvane::ui::MachineWindow window(std::move(config), random, trace.tracing() ? &trace : nullptr);
   const zorvane::DataFolderSources data_sources =
-      zorvane::data_folder_sources(options.data_dir, program_dir, shipped);
+      zorvane::trace::data_folder_sources(options.data_dir, program_dir, shipped);
   window.set_data_folder_sources(data_sources);
   trace.attach(&window.machine());
   trace.use_clock(&window.wall_clock());
@@ -129,7 +129,7 @@ int main(int argc, char* argv[]) {
   // apart from the machine's files.
   window.use_player_settings(zorvane::ui::player_settings_path());
   // Room on the disc for the recording, held until it is written.
-  zorvane::sim::DiscRoom recording_room;
+  zorvane::trace::DiscRoom recording_room;
   if (recording) {
     // The folder the window will pick, to keep the recording out of it.
     const zorvane::DataFolder data = zorvane::resolve_data_folder(data_sources);
@@ -138,7 +138,7 @@ int main(int argc, char* argv[]) {
     if (const QString* failed = std::get_if<QString>(&prepared)) {
       return fail(QStringLiteral("cannot record: %1").arg(*failed));
     }
-    recording_room = std::move(std::get<zorvane::sim::DiscRoom>(prepared));
+    recording_room = std::move(std::get<zorvane::trace::DiscRoom>(prepared));
     window.record(
         recording_random, options.record_dir,
         {QStringLiteral("zorvane %1").arg(QStringLiteral(ZORVANE_VERSION)),

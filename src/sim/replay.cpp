@@ -41,8 +41,8 @@ struct RecordedCopy {
 // The copies of the data folder's files the replay's files are checked
 // against: those the recording says it holds, each of which must be there,
 // or, when it does not say, those it holds.
-std::variant<std::vector<RecordedCopy>, QString> recorded_copies(const QDir& recorded,
-                                                                 const RecordingScript& script) {
+std::variant<std::vector<RecordedCopy>, QString> recorded_copies(
+    const QDir& recorded, const trace::RecordingScript& script) {
   std::vector<RecordedCopy> copies;
   for (const SavedFile saved : {SavedFile::game, SavedFile::high_scores}) {
     const QString file = saved_file_name(saved);
@@ -93,15 +93,15 @@ std::optional<QString> compare_files(const QDir& replayed, const std::vector<Rec
 ReplayOutcome replay_recording(const QString& folder, const QString& program_dir,
                                QStringList* heard) {
   const QDir dir(folder);
-  std::variant<RecordingScript, QString> read = read_recording_script(folder);
+  std::variant<trace::RecordingScript, QString> read = trace::read_recording_script(folder);
   if (const auto* reason = std::get_if<QString>(&read)) return {2, *reason};
-  const RecordingScript& script = std::get<RecordingScript>(read);
+  const trace::RecordingScript& script = std::get<trace::RecordingScript>(read);
   std::variant<std::vector<RecordedCopy>, QString> copies = recorded_copies(dir, script);
   if (const auto* reason = std::get_if<QString>(&copies)) return {2, *reason};
-  std::variant<MachineImage, QString> end = read_snapshot_file(in(dir, kEndSnapshot));
+  std::variant<MachineImage, QString> end = read_snapshot_file(in(dir, trace::kEndSnapshot));
   if (const auto* reason = std::get_if<QString>(&end)) return {2, *reason};
   // A recording without its ticks is checked at its end only.
-  RecordedTicks ticks(in(dir, kRecordedTicks));
+  trace::RecordedTicks ticks(in(dir, trace::kRecordedTicks));
   if (const std::optional<QString> fault = ticks.fault()) return {2, *fault};
   const bool tick_by_tick = ticks.present();
   QTemporaryDir data;
@@ -120,12 +120,12 @@ ReplayOutcome replay_recording(const QString& folder, const QString& program_dir
   QString difference;
   QString too_long;
   runner.listen_to_ticks([&](TimerId id) {
-    if (++count > kMostRecordingTicks) {
-      too_long = QStringLiteral("the recording runs past %1 ticks").arg(kMostRecordingTicks);
+    if (++count > trace::kMostRecordingTicks) {
+      too_long = QStringLiteral("the recording runs past %1 ticks").arg(trace::kMostRecordingTicks);
       return false;
     }
     if (!tick_by_tick && !heard) return true;
-    const QString replayed = tick_line(runner.machine(), id);
+    const QString replayed = trace::tick_line(runner.machine(), id);
     if (heard) *heard << replayed;
     if (!tick_by_tick) return true;
     const std::optional<QString> recorded = ticks.next();

@@ -68,11 +68,11 @@ int run_script(const QStringList& arguments, const QString& installed_files) {
     options.seed = parser.value(seed).toULongLong(&ok);
     if (!ok) return fail_usage(QStringLiteral("--seed takes a whole number from 0"));
   } else {
-    options.seed = clock_seed();
+    options.seed = trace::clock_seed();
   }
 
   // An unknown name is refused rather than quietly showing pounds.
-  if (parser.isSet(locale) && !is_known_locale(parser.value(locale))) {
+  if (parser.isSet(locale) && !trace::is_known_locale(parser.value(locale))) {
     return fail_usage(QStringLiteral("unknown locale %1").arg(parser.value(locale)));
   }
   options.locale = money_locale(parser.value(locale));
@@ -90,7 +90,7 @@ int run_script(const QStringList& arguments, const QString& installed_files) {
     return fail_usage(QStringLiteral("--data-dir needs a DIR"));
   }
   const DataFolder folder =
-      resolve_data_folder(data_folder_sources(parser.value(data_dir), program_dir, shipped));
+      resolve_data_folder(trace::data_folder_sources(parser.value(data_dir), program_dir, shipped));
   if (!folder.ok()) return fail_usage(folder.error);
   options.data_dir = folder.path;
   options.script_dir = QFileInfo(positional.at(1)).absolutePath();

@@ -13,7 +13,7 @@ bool ScriptOutputs::ask(const QString& /*caption*/, const QString& text) {
 }
 
 void ScriptOutputs::end_program() {
-  TraceWriter::end_program();
+  trace::TraceWriter::end_program();
   ended_ = true;
 }
 

@@ -9,9 +9,9 @@ namespace zorvane::sim {
 // The trace writer of a script run, which also plays the player's part
 // where the machine asks: Yes/No questions take the answers the script
 // queued, and the end of the program stops the run.
-class ScriptOutputs final : public TraceWriter {
+class ScriptOutputs final : public trace::TraceWriter {
  public:
-  using TraceWriter::TraceWriter;
+  using trace::TraceWriter::TraceWriter;
 
   void queue_answer(bool yes) { answers_.push_back(yes); }
   // A question with no answer queued is answered No, as a player who closes

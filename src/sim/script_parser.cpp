@@ -13,6 +13,19 @@ namespace zorvane::sim {
 
 namespace {
 
+// The words of a script line and the checks every line's parser shares.
+using trace::fail;
+using trace::need;
+using trace::no_more;
+using trace::parse_control;
+using trace::parse_count;
+using trace::parse_file_name;
+using trace::parse_window;
+using trace::saveable;
+using trace::shown_word;
+using trace::Token;
+using trace::tokenize;
+
 UntilCommand parse_until(const std::vector<Token>& tokens) {
   UntilCommand until;
   const Token& kind = need(tokens, 1, "what to wait for (enabled, disabled, display or timer)");
@@ -119,7 +132,7 @@ std::optional<Command> parse_line(const QString& line) {
   if (tokens.empty()) return std::nullopt;
   const Token& verb = tokens.front();
   if (verb.quoted) fail(QStringLiteral("a line starts with a command, not a quoted text"));
-  if (std::optional<RecordingLine> recorded = parse_recording_line(tokens)) {
+  if (std::optional<trace::RecordingLine> recorded = parse_recording_line(tokens)) {
     return std::visit([](auto&& l) -> Command { return std::move(l); }, std::move(*recorded));
   }
   if (verb.text == QLatin1String("until")) return parse_until(tokens);

@@ -44,8 +44,9 @@ struct SnapshotCommand {
 
 // A line of a script: the lines of a recording (waits, inputs, draws,
 // answers, a restore) and the script's own.
-using Command = std::variant<WaitCommand, UntilCommand, SetCommand, DrawsCommand, DumpCommand,
-                             PlayerInput, AnswerCommand, SnapshotCommand, RestoreCommand>;
+using Command =
+    std::variant<trace::WaitCommand, UntilCommand, SetCommand, trace::DrawsCommand, DumpCommand,
+                 PlayerInput, trace::AnswerCommand, SnapshotCommand, trace::RestoreCommand>;
 
 // Parses one script line; nothing for a blank or comment line.
 std::optional<Command> parse_line(const QString& line);

@@ -65,7 +65,7 @@ bool ScriptRunner::tick(int64_t deadline) {
   return true;
 }
 
-void ScriptRunner::execute(const WaitCommand& c) {
+void ScriptRunner::execute(const trace::WaitCommand& c) {
   const int64_t deadline = machine_.timers.now() + c.ms;
   // Nothing runs once the program has ended.
   while (!trace_.program_ended() && tick(deadline)) {
@@ -99,7 +99,7 @@ void ScriptRunner::execute(const SetCommand& c) {
       c.field->member);
 }
 
-void ScriptRunner::execute(const DrawsCommand& c) {
+void ScriptRunner::execute(const trace::DrawsCommand& c) {
   for (int v : c.values) random_.queue(v);
 }
 
@@ -110,14 +110,15 @@ QString ScriptRunner::script_file(const QString& name) const {
 void ScriptRunner::execute(const SnapshotCommand& c) {
   const QString path = script_file(c.file);
   if (const std::optional<QString> failed = write_snapshot_file(path, capture(machine_))) {
-    throw ScriptError(
+    throw trace::ScriptError(
         QStringLiteral("cannot write the snapshot %1: %2").arg(path, *failed).toStdString());
   }
 }
 
-void ScriptRunner::execute(const RestoreCommand& c) {
+void ScriptRunner::execute(const trace::RestoreCommand& c) {
   std::variant<MachineImage, QString> read = load_snapshot(script_file(c.file));
-  if (const auto* reason = std::get_if<QString>(&read)) throw ScriptError(reason->toStdString());
+  if (const auto* reason = std::get_if<QString>(&read))
+    throw trace::ScriptError(reason->toStdString());
   // The run's own random source takes any state, so this cannot fail.
   put_back(machine_, std::get<MachineImage>(read));
 }
@@ -147,7 +148,7 @@ int ScriptRunner::run_lines(const QStringList& lines) {
       // The player's inputs go to the machine as every driver gives them;
       // the rest is this runner's own.
       if (const auto* input = std::get_if<PlayerInput>(&*command)) {
-        if (const std::optional<QString> refused = perform(machine_, *input)) fail(*refused);
+        if (const std::optional<QString> refused = perform(machine_, *input)) trace::fail(*refused);
         if (trace_.program_ended()) return 0;
         continue;
       }
@@ -163,12 +164,13 @@ int ScriptRunner::run_lines(const QStringList& lines) {
               }
             } else if constexpr (std::is_same_v<C, DumpCommand>) {
               trace_.dump();
-            } else if constexpr (std::is_same_v<C, AnswerCommand>) {
+            } else if constexpr (std::is_same_v<C, trace::AnswerCommand>) {
               trace_.queue_answer(c.yes);
-            } else if constexpr (std::is_same_v<C, WaitCommand> || std::is_same_v<C, SetCommand> ||
-                                 std::is_same_v<C, DrawsCommand> ||
+            } else if constexpr (std::is_same_v<C, trace::WaitCommand> ||
+                                 std::is_same_v<C, SetCommand> ||
+                                 std::is_same_v<C, trace::DrawsCommand> ||
                                  std::is_same_v<C, SnapshotCommand> ||
-                                 std::is_same_v<C, RestoreCommand>) {
+                                 std::is_same_v<C, trace::RestoreCommand>) {
               execute(c);
             }
           },
@@ -176,7 +178,7 @@ int ScriptRunner::run_lines(const QStringList& lines) {
       if (stopped_) return 1;
       if (!ok) return 1;
       if (trace_.program_ended()) return 0;
-    } catch (const ScriptError& e) {
+    } catch (const trace::ScriptError& e) {
       error_ = where + QString::fromStdString(e.what());
       return 2;
     } catch (const DrawOutOfRange& e) {

@@ -50,12 +50,12 @@ class ScriptRunner {
 
  private:
   int run_lines(const QStringList& lines);
-  void execute(const WaitCommand& c);
+  void execute(const trace::WaitCommand& c);
   bool execute(const UntilCommand& c);
   void execute(const SetCommand& c);
-  void execute(const DrawsCommand& c);
+  void execute(const trace::DrawsCommand& c);
   void execute(const SnapshotCommand& c);
-  void execute(const RestoreCommand& c);
+  void execute(const trace::RestoreCommand& c);
   // Runs the next tick due by `deadline`; false when none is due or the
   // tick listener stops the run.
   bool tick(int64_t deadline);

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <string_view>
 
-namespace zorvane::sim {
+namespace zorvane::trace {
 
 namespace {
 
@@ -110,4 +110,4 @@ std::optional<PlayerInput> parse_input(const std::vector<Token>& tokens) {
   return std::nullopt;
 }
 
-}  // namespace zorvane::sim
+}  // namespace zorvane::trace

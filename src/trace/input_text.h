@@ -7,7 +7,7 @@
 #include "machine/player_input.h"
 #include "trace/script_words.h"
 
-namespace zorvane::sim {
+namespace zorvane::trace {
 
 // A player's input as a line of a script, as recordings hold it and
 // `zorvane-sim script` reads it: "click start", "key 49", "menu newgame",
@@ -20,4 +20,4 @@ QString input_text(const PlayerInput& input);
 // wrong.
 std::optional<PlayerInput> parse_input(const std::vector<Token>& tokens);
 
-}  // namespace zorvane::sim
+}  // namespace zorvane::trace

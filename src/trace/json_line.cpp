@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-namespace zorvane::sim {
+namespace zorvane::trace {
 
 std::string json_string(std::string_view text) {
   std::string out = "\"";
@@ -93,4 +93,4 @@ JsonObject& JsonObject::add_raw(std::string_view k, const std::string& json) {
   return *this;
 }
 
-}  // namespace zorvane::sim
+}  // namespace zorvane::trace

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace zorvane::sim {
+namespace zorvane::trace {
 
 // Builds one JSON object, keys in the order they are added, so trace lines
 // read the same way every time ("t" and "ev" first).
@@ -36,4 +36,4 @@ std::string json_string(std::string_view text);
 // is not finite, which JSON cannot carry.
 std::string json_number(float value);
 
-}  // namespace zorvane::sim
+}  // namespace zorvane::trace

@@ -4,7 +4,7 @@
 #include <QStandardPaths>
 #include <chrono>
 
-namespace zorvane {
+namespace zorvane::trace {
 
 uint64_t clock_seed() {
   return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
@@ -22,4 +22,4 @@ DataFolderSources data_folder_sources(const QString& chosen, const QString& prog
           QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)};
 }
 
-}  // namespace zorvane
+}  // namespace zorvane::trace

@@ -6,7 +6,7 @@
 #include "storage/data_folder.h"
 #include "storage/shipped_files.h"
 
-namespace zorvane {
+namespace zorvane::trace {
 
 // What the window and the simulator read from their command lines alike:
 // where the randomness starts, which money format, where the player's files
@@ -26,4 +26,4 @@ bool is_known_locale(const QString& name);
 DataFolderSources data_folder_sources(const QString& chosen, const QString& program_dir,
                                       const ShippedFiles& shipped);
 
-}  // namespace zorvane
+}  // namespace zorvane::trace

@@ -1,6 +1,6 @@
 #include "trace/recorded_ticks.h"
 
-namespace zorvane::sim {
+namespace zorvane::trace {
 
 RecordedTicks::RecordedTicks(const QString& path) : path_(path), opened_(open_regular_file(path)) {
   if (opened_.status == StoredBytes::Status::missing) return;
@@ -44,4 +44,4 @@ std::optional<QString> RecordedTicks::next() {
   return QString::fromUtf8(line).trimmed();
 }
 
-}  // namespace zorvane::sim
+}  // namespace zorvane::trace

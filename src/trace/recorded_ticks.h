@@ -6,7 +6,7 @@
 
 #include "storage/saved_file_reader.h"
 
-namespace zorvane::sim {
+namespace zorvane::trace {
 
 // A recording's ticks file may come from anyone: it is read a line at a
 // time, never more than these bounds. A tick line is some forty bytes; a
@@ -37,4 +37,4 @@ class RecordedTicks {
   QString fault_;
 };
 
-}  // namespace zorvane::sim
+}  // namespace zorvane::trace

@@ -8,7 +8,7 @@
 #include "storage/whole_file_write.h"
 #include "trace/input_text.h"
 
-namespace zorvane::sim {
+namespace zorvane::trace {
 
 namespace {
 
@@ -126,4 +126,4 @@ std::optional<QString> Recorder::finish(MachineImage end, const QString& folder,
   return write(kRecordingScript, (script.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
 }
 
-}  // namespace zorvane::sim
+}  // namespace zorvane::trace

@@ -14,7 +14,7 @@ namespace zorvane {
 struct Machine;
 }
 
-namespace zorvane::sim {
+namespace zorvane::trace {
 
 // The files of a recording folder.
 inline constexpr std::string_view kRecordingScript = "recording.zvs";
@@ -107,4 +107,4 @@ class RecordingRandom final : public RandomSource {
   Recorder* recorder_ = nullptr;
 };
 
-}  // namespace zorvane::sim
+}  // namespace zorvane::trace

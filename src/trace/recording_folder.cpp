@@ -14,7 +14,7 @@
 #include "storage/storage.h"
 #include "trace/recorder.h"
 
-namespace zorvane::sim {
+namespace zorvane::trace {
 
 namespace {
 
@@ -119,4 +119,4 @@ std::variant<DiscRoom, QString> hold_disc_room(const QString& folder, int64_t by
   return room;
 }
 
-}  // namespace zorvane::sim
+}  // namespace zorvane::trace

@@ -6,7 +6,7 @@
 #include <optional>
 #include <variant>
 
-namespace zorvane::sim {
+namespace zorvane::trace {
 
 // The names of every file a recording folder may hold: the script, the
 // snapshots, the ticks and the copies of the saved files. A folder holds
@@ -57,4 +57,4 @@ class DiscRoom {
 // cannot be written or its disc has no such room.
 std::variant<DiscRoom, QString> hold_disc_room(const QString& folder, int64_t bytes);
 
-}  // namespace zorvane::sim
+}  // namespace zorvane::trace

@@ -2,7 +2,7 @@
 
 #include "trace/input_text.h"
 
-namespace zorvane::sim {
+namespace zorvane::trace {
 
 namespace {
 
@@ -48,4 +48,4 @@ std::optional<RecordingLine> parse_recording_line(const std::vector<Token>& toke
   return std::nullopt;
 }
 
-}  // namespace zorvane::sim
+}  // namespace zorvane::trace

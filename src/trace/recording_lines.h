@@ -9,7 +9,7 @@
 #include "machine/player_input.h"
 #include "trace/script_words.h"
 
-namespace zorvane::sim {
+namespace zorvane::trace {
 
 // The lines a recording is made of, which every script may hold too.
 
@@ -42,4 +42,4 @@ using RecordingLine =
 // none of a recording's. A ScriptError says why the words are wrong.
 std::optional<RecordingLine> parse_recording_line(const std::vector<Token>& tokens);
 
-}  // namespace zorvane::sim
+}  // namespace zorvane::trace

@@ -6,7 +6,7 @@
 #include "storage/storage.h"
 #include "trace/recorder.h"
 
-namespace zorvane::sim {
+namespace zorvane::trace {
 
 namespace {
 
@@ -145,4 +145,4 @@ std::variant<RecordingScript, QString> read_recording_script(const QString& fold
   return script;
 }
 
-}  // namespace zorvane::sim
+}  // namespace zorvane::trace

@@ -9,7 +9,7 @@
 
 #include "trace/recording_lines.h"
 
-namespace zorvane::sim {
+namespace zorvane::trace {
 
 // A recording may come from anyone, so what reading and playing one may
 // cost is bounded. A game recorded in the window writes a few bytes a
@@ -56,4 +56,4 @@ struct RecordingScript {
 // anything else.
 std::variant<RecordingScript, QString> read_recording_script(const QString& folder);
 
-}  // namespace zorvane::sim
+}  // namespace zorvane::trace

@@ -10,7 +10,7 @@
 #include "storage/saved_fields.h"
 #include "windows/window_buttons.h"
 
-namespace zorvane::sim {
+namespace zorvane::trace {
 
 void fail(const QString& reason) {
   throw ScriptError(reason.toStdString());
@@ -131,4 +131,4 @@ SideWindow parse_window(const Token& t) {
   return *side;
 }
 
-}  // namespace zorvane::sim
+}  // namespace zorvane::trace

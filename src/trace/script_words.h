@@ -9,7 +9,7 @@
 #include "core/controls.h"
 #include "core/outputs.h"
 
-namespace zorvane::sim {
+namespace zorvane::trace {
 
 // A line a reader of scripts cannot take; `what()` is the reason, without
 // the line.
@@ -50,4 +50,4 @@ const QString& parse_file_name(const std::vector<Token>& tokens);
 Control parse_control(const Token& t);
 SideWindow parse_window(const Token& t);
 
-}  // namespace zorvane::sim
+}  // namespace zorvane::trace

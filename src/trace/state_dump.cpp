@@ -8,7 +8,7 @@
 #include "trace/json_line.h"
 #include "windows/about_box.h"
 
-namespace zorvane::sim {
+namespace zorvane::trace {
 
 namespace {
 
@@ -113,4 +113,4 @@ std::string windows_json(const Machine& m) {
   return windows.str();
 }
 
-}  // namespace zorvane::sim
+}  // namespace zorvane::trace

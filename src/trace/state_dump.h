@@ -6,7 +6,7 @@ namespace zorvane {
 struct Machine;
 }
 
-namespace zorvane::sim {
+namespace zorvane::trace {
 
 // The JSON objects of a `state` event: every variable, every timer, every
 // control and the menu check marks.
@@ -17,4 +17,4 @@ std::string menu_json(const Machine& m);
 // Each open side window with the texts of its boxes, labels and rows.
 std::string windows_json(const Machine& m);
 
-}  // namespace zorvane::sim
+}  // namespace zorvane::trace

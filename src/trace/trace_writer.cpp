@@ -5,7 +5,7 @@
 #include "trace/json_line.h"
 #include "trace/state_dump.h"
 
-namespace zorvane::sim {
+namespace zorvane::trace {
 
 int64_t TraceWriter::now() const {
   return machine_ ? machine_->timers.now() : 0;
@@ -98,4 +98,4 @@ void TraceWriter::dump() {
   write(e.str());
 }
 
-}  // namespace zorvane::sim
+}  // namespace zorvane::trace

@@ -9,7 +9,7 @@ namespace zorvane {
 struct Machine;
 }
 
-namespace zorvane::sim {
+namespace zorvane::trace {
 
 // Writes what leaves the machine as JSON Lines, one event per line, stamped
 // with the machine's virtual time. With no stream it writes nothing.
@@ -47,4 +47,4 @@ class TraceWriter : public Outputs {
   const Machine* machine_ = nullptr;
 };
 
-}  // namespace zorvane::sim
+}  // namespace zorvane::trace

@@ -19,17 +19,17 @@ QString quoted(QString text) {
 }
 
 void check_words_requote(const QString& line) {
-  std::vector<zorvane::sim::Token> tokens;
+  std::vector<zorvane::trace::Token> tokens;
   try {
-    tokens = zorvane::sim::tokenize(line);
-  } catch (const zorvane::sim::ScriptError& e) {
+    tokens = zorvane::trace::tokenize(line);
+  } catch (const zorvane::trace::ScriptError& e) {
     require(*e.what() != '\0', "a refused line comes with a reason");
     return;
   }
   QStringList written;
-  for (const zorvane::sim::Token& t : tokens) written << quoted(t.text);
-  const std::vector<zorvane::sim::Token> again =
-      zorvane::sim::tokenize(written.join(QLatin1Char(' ')));
+  for (const zorvane::trace::Token& t : tokens) written << quoted(t.text);
+  const std::vector<zorvane::trace::Token> again =
+      zorvane::trace::tokenize(written.join(QLatin1Char(' ')));
   require(again.size() == tokens.size(), "quoted words split into as many words");
   for (std::size_t i = 0; i < tokens.size(); ++i) {
     require(again[i].quoted && again[i].text == tokens[i].text, "a quoted word reads back");
@@ -39,8 +39,8 @@ void check_words_requote(const QString& line) {
 void check_line(const QString& line) {
   check_words_requote(line);
   try {
-    zorvane::sim::parse_line(line);
-  } catch (const zorvane::sim::ScriptError& e) {
+    zorvane::trace::parse_line(line);
+  } catch (const zorvane::trace::ScriptError& e) {
     require(*e.what() != '\0', "a refused line comes with a reason");
   }
 }

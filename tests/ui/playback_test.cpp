@@ -75,7 +75,7 @@ TEST_F(PlaybackTest, APlaybackReachesTheRecordedEndAndStays) {
   watch(40000);
   EXPECT_EQ(viewer.playback_status()->state(), PlaybackStatus::State::finished)
       << viewer.playback_status()->state_text().toStdString();
-  EXPECT_EQ(viewed_machine(), file_contents(in_recording(sim::kEndSnapshot)));
+  EXPECT_EQ(viewed_machine(), file_contents(in_recording(trace::kEndSnapshot)));
   EXPECT_EQ(viewer_ends, 0) << "the window stays until the viewer leaves";
   EXPECT_TRUE(viewer.isVisible());
   const QByteArray finished = viewed_machine();
@@ -101,7 +101,7 @@ TEST_F(PlaybackTest, PauseHoldsTheClockAndGoingOnDoesNotJump) {
   EXPECT_EQ(viewer.playback_status()->state(), PlaybackStatus::State::playing);
   EXPECT_EQ(viewer.wall_clock().elapsed(), at) << "virtual time goes on where it stopped";
   watch(40000);
-  EXPECT_EQ(viewed_machine(), file_contents(in_recording(sim::kEndSnapshot)));
+  EXPECT_EQ(viewed_machine(), file_contents(in_recording(trace::kEndSnapshot)));
 }
 
 TEST_F(PlaybackTest, TheViewersInputsDoNothingAndLeavingSavesNothing) {
@@ -134,7 +134,7 @@ TEST_F(PlaybackTest, ThePlaybackShowsTheWholeMachineItStartsFrom) {
   window.menus().action(MenuCommand::statscreen)->trigger();
   advance(1000);
   ASSERT_TRUE(m().windows.statistics.open);
-  sim::Recorder recorder(m(), {}, /*draws_recorded=*/true);
+  trace::Recorder recorder(m(), {}, /*draws_recorded=*/true);
   ASSERT_EQ(recorder.finish(m(), recording.path()), std::nullopt);
 
   ASSERT_EQ(viewer.play_back(recording.path(), playback_random), std::nullopt);
@@ -155,7 +155,7 @@ TEST_F(PlaybackTest, APlaybackThatPartsFromItsRecordingStopsAndSaysWhy) {
   leave();
   ASSERT_EQ(window.finish_recording(), std::nullopt);
   recorded_files = players_files();
-  const QString script_path = in_recording(sim::kRecordingScript);
+  const QString script_path = in_recording(trace::kRecordingScript);
   QByteArray script = file_contents(script_path);
   const qsizetype from = script.indexOf("\ndraws ");
   ASSERT_GE(from, 0);
@@ -200,19 +200,19 @@ TEST_F(PlaybackTest, AFolderWithoutAPlayableRecordingIsRefused) {
   MachineImage unsafe = capture(m());
   unsafe.state.payout_step = 30000;
   for (const Case& c : cases) {
-    ASSERT_TRUE(write_snapshot_file(in_recording(sim::kStartSnapshot),
+    ASSERT_TRUE(write_snapshot_file(in_recording(trace::kStartSnapshot),
                                     c.unsafe_start ? unsafe : capture(m())) == std::nullopt);
-    QFile::remove(in_recording(sim::kRecordingScript));
+    QFile::remove(in_recording(trace::kRecordingScript));
     if (c.script) {
-      QFile script(in_recording(sim::kRecordingScript));
+      QFile script(in_recording(trace::kRecordingScript));
       ASSERT_TRUE(script.open(QIODevice::WriteOnly));
       script.write(c.script);
     }
     // Nothing writes into the FIFO: a reader that waited on it would wait
     // for ever.
     if (c.fifo) {
-      ASSERT_EQ(::mkfifo(QFile::encodeName(in_recording(sim::kRecordingScript)).constData(), 0600),
-                0);
+      ASSERT_EQ(
+          ::mkfifo(QFile::encodeName(in_recording(trace::kRecordingScript)).constData(), 0600), 0);
     }
     PlaybackRandom chance_of_viewer;
     MachineWindow refused(MachineConfig{program.path()}, chance_of_viewer);

@@ -150,7 +150,7 @@ class RecordedGameTest : public ::testing::Test {
   int64_t now = 0;
   int ends = 0;
   QueuedRandom chance;
-  sim::RecordingRandom recording_random;
+  trace::RecordingRandom recording_random;
   MachineWindow window;
 };
 

@@ -47,7 +47,7 @@ TEST_F(RecordingTest, AGameRecordedInTheWindowReplaysTickForTick) {
             file_contents(data.filePath(QStringLiteral("game.dat"))));
   EXPECT_EQ(file_contents(in_recording("hscore.dat")),
             file_contents(data.filePath(QStringLiteral("hscore.dat"))));
-  const QByteArray script = file_contents(in_recording(sim::kRecordingScript));
+  const QByteArray script = file_contents(in_recording(trace::kRecordingScript));
   for (const char* input :
        {"click hold3", "click hold1", "click transfer", "key 32", "close\n",
         "name \"ZED \\\"Q\\\"\"", "button Highscore Command3", "menu statscreen", "answer yes",
@@ -100,7 +100,7 @@ TEST_F(RecordingTest, SavedFilesBesideARecordingWithoutCopiesAreLeftAndTold) {
 
 TEST_F(RecordingTest, AProgramEndedBeforeItsGameStartedHasNothingToRecord) {
   EXPECT_NE(window.finish_recording(), std::nullopt);
-  EXPECT_FALSE(QFile::exists(in_recording(sim::kRecordingScript)));
+  EXPECT_FALSE(QFile::exists(in_recording(trace::kRecordingScript)));
 }
 
 TEST_F(RecordingTest, ARecordingThatCannotBeWrittenSaysWhy) {
@@ -136,7 +136,7 @@ TEST(RecordingFolder, IsMadeOrRefusedBeforeTheGame) {
   ASSERT_TRUE(base.isValid());
   const QString fresh = QDir(base.path()).filePath(QStringLiteral("new/game"));
   const auto made = prepare_recording_folder(fresh, QString(), false);
-  EXPECT_TRUE(std::holds_alternative<sim::DiscRoom>(made));
+  EXPECT_TRUE(std::holds_alternative<trace::DiscRoom>(made));
   EXPECT_TRUE(QFileInfo(fresh).isDir());
   EXPECT_FALSE(holds_anything(fresh)) << "the check leaves nothing behind";
 
@@ -246,7 +246,7 @@ TEST(RecordingFolder, AFullDiscIsRefusedBeforeTheGame) {
 
   ASSERT_TRUE(disc.free_space());
   auto held = prepare_recording_folder(disc.path(), QString(), false);
-  ASSERT_TRUE(std::holds_alternative<sim::DiscRoom>(held));
+  ASSERT_TRUE(std::holds_alternative<trace::DiscRoom>(held));
   EXPECT_FALSE(holds_anything(disc.path())) << "the room has no name in the folder";
   const auto filler = [&] {
     const bool full = disc.fill();
@@ -255,8 +255,9 @@ TEST(RecordingFolder, AFullDiscIsRefusedBeforeTheGame) {
   };
   const qint64 beside_the_room = filler();
   ASSERT_GE(beside_the_room, 0);
-  std::get<sim::DiscRoom>(held).release();
-  EXPECT_GE(filler() - beside_the_room, sim::kRecordingRoom) << "the room was held until released";
+  std::get<trace::DiscRoom>(held).release();
+  EXPECT_GE(filler() - beside_the_room, trace::kRecordingRoom)
+      << "the room was held until released";
 }
 
 }  // namespace

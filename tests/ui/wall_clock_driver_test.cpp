@@ -127,7 +127,7 @@ class WallClockDriverTimeline : public ::testing::Test, public WallClockDriver::
     heard << QStringLiteral("%1 %2").arg(m.timers.now()).arg(QLatin1String(timer_name(id)));
   }
   void took_input(const PlayerInput& input) override {
-    heard << QStringLiteral("%1 %2").arg(m.timers.now()).arg(sim::input_text(input));
+    heard << QStringLiteral("%1 %2").arg(m.timers.now()).arg(trace::input_text(input));
   }
 
   void move_on(int64_t ms) {

@@ -4,7 +4,7 @@
 
 #include <QStandardPaths>
 
-namespace zorvane {
+namespace zorvane::trace {
 namespace {
 
 // Both programs refuse a locale name QLocale does not know instead of quietly
@@ -42,4 +42,4 @@ TEST(LaunchBasics, TheProgramFolderIsSearchedOnlyWhenNotInstalled) {
 }
 
 }  // namespace
-}  // namespace zorvane
+}  // namespace zorvane::trace

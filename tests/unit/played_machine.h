@@ -24,10 +24,10 @@ struct TracedMachine {
     boot_machine(m);
   }
   std::ostringstream stream;
-  sim::TraceWriter trace;
+  trace::TraceWriter trace;
   QueuedRandom random;
   // Tells a recorder of every draw once one listens.
-  sim::RecordingRandom listened;
+  trace::RecordingRandom listened;
   MemoryStorage storage;
   Machine m;
 };
@@ -61,11 +61,11 @@ inline constexpr int64_t kStepMs = 250;
 // Plays `steps` quarter seconds; with `ticks`, the line of every tick; with
 // `recorder`, every tick and input recorded.
 inline void play(Machine& m, Player& player, int steps, QStringList* ticks = nullptr,
-                 sim::Recorder* recorder = nullptr) {
+                 trace::Recorder* recorder = nullptr) {
   for (int i = 0; i < steps; ++i) {
     const int64_t until = m.timers.now() + kStepMs;
     while (const std::optional<TimerId> id = run_next_tick(m, until)) {
-      if (ticks) *ticks << sim::tick_line(m, *id);
+      if (ticks) *ticks << trace::tick_line(m, *id);
       if (recorder) recorder->ticked(m, *id);
     }
     const std::optional<PlayerInput> input = player.act(m);

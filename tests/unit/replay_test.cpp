@@ -46,7 +46,7 @@ class RecordedGame : public ::testing::Test {
     TracedMachine played(21);
     played.m.state.credits = 60;
     played.m.state.drift = 40;
-    Recorder recorder(played.m, {QStringLiteral("a test game")}, true);
+    trace::Recorder recorder(played.m, {QStringLiteral("a test game")}, true);
     played.listened.record_into(&recorder);
     Player player{5};
     testing::play(played.m, player, 400, nullptr, &recorder);
@@ -211,7 +211,8 @@ TEST_F(RecordedGame, FilesAndWaitsPastTheLimitsAreRefused) {
   const Case cases[] = {
       {"a script past its size", "recording.zvs",
        [](const QString& path, const QByteArray& before) {
-         replace_file(path, before + "#" + QByteArray(kMostRecordingBytes - before.size(), ' '));
+         replace_file(path,
+                      before + "#" + QByteArray(trace::kMostRecordingBytes - before.size(), ' '));
        },
        "is longer than 4194304 bytes"},
       {"the script a device", "recording.zvs",
@@ -233,7 +234,7 @@ TEST_F(RecordedGame, FilesAndWaitsPastTheLimitsAreRefused) {
       {"the ticks past their size", "ticks.txt",
        [](const QString& path, const QByteArray&) {
          QFile f(path);
-         ASSERT_TRUE(f.resize(kMostTicksBytes + 1));
+         ASSERT_TRUE(f.resize(trace::kMostTicksBytes + 1));
        },
        "is longer than 268435456 bytes"},
       {"a tick line past its length", "ticks.txt",
@@ -266,14 +267,16 @@ TEST_F(RecordedGame, FilesAndWaitsPastTheLimitsAreRefused) {
 // A day of the machine's time is within the bound, to the millisecond.
 TEST_F(RecordedGame, WaitsUpToTheBoundAreTaken) {
   const QString path = file("recording.zvs");
-  const std::variant<RecordingScript, QString> recorded = read_recording_script(dir());
-  ASSERT_TRUE(std::holds_alternative<RecordingScript>(recorded));
-  const int64_t left = kMostRecordingSpanMs - std::get<RecordingScript>(recorded).span_ms;
+  const std::variant<trace::RecordingScript, QString> recorded =
+      trace::read_recording_script(dir());
+  ASSERT_TRUE(std::holds_alternative<trace::RecordingScript>(recorded));
+  const int64_t left =
+      trace::kMostRecordingSpanMs - std::get<trace::RecordingScript>(recorded).span_ms;
   replace_file(path, after_start(contents(path), QStringLiteral("wait %1").arg(left).toUtf8()));
-  const std::variant<RecordingScript, QString> read = read_recording_script(dir());
-  ASSERT_TRUE(std::holds_alternative<RecordingScript>(read))
+  const std::variant<trace::RecordingScript, QString> read = trace::read_recording_script(dir());
+  ASSERT_TRUE(std::holds_alternative<trace::RecordingScript>(read))
       << std::get<QString>(read).toStdString();
-  EXPECT_EQ(std::get<RecordingScript>(read).span_ms, kMostRecordingSpanMs);
+  EXPECT_EQ(std::get<trace::RecordingScript>(read).span_ms, trace::kMostRecordingSpanMs);
 }
 
 // The copies a recording says it holds are the ones its replay must
@@ -362,9 +365,9 @@ TEST(RecordedLines, ReadBackAsTheInputsTheyRecord) {
                                 CloseInput{},
                                 CloseInput{SideWindow::Entername}};
   for (const PlayerInput& input : inputs) {
-    const QString line = input_text(input);
+    const QString line = trace::input_text(input);
     EXPECT_EQ(std::get<PlayerInput>(*parse_line(line)), input) << line.toStdString();
-    EXPECT_EQ(std::get<PlayerInput>(*parse_recording_line(tokenize(line))), input)
+    EXPECT_EQ(std::get<PlayerInput>(*trace::parse_recording_line(trace::tokenize(line))), input)
         << line.toStdString();
   }
 }

@@ -26,11 +26,12 @@ ScriptResult run_script(const QString& text) {
 }
 
 TEST(ScriptTokens, SplitsWordsQuotesAndComments) {
-  const auto tokens = tokenize(QStringLiteral(R"(set  display_text "A \"B\" # C\\" # comment)"));
+  const auto tokens =
+      trace::tokenize(QStringLiteral(R"(set  display_text "A \"B\" # C\\" # comment)"));
   ASSERT_EQ(tokens.size(), 3U);
   EXPECT_EQ(tokens[2].text, QStringLiteral(R"(A "B" # C\)"));
   EXPECT_TRUE(tokens[2].quoted);
-  EXPECT_TRUE(tokenize(QStringLiteral("   # only a comment")).empty());
+  EXPECT_TRUE(trace::tokenize(QStringLiteral("   # only a comment")).empty());
 }
 
 TEST(ScriptErrors, BadLinesStopWithTheirNumberAndReason) {

@@ -17,7 +17,8 @@ namespace {
 // Everything the machine shows or keeps, to see whether an input did
 // anything at all.
 std::string whole_machine(const Machine& m) {
-  return state_vars_json(m) + timers_json(m) + controls_json(m) + menu_json(m);
+  return trace::state_vars_json(m) + trace::timers_json(m) + trace::controls_json(m) +
+         trace::menu_json(m);
 }
 
 struct BotCase {
@@ -44,13 +45,13 @@ class InputCheck final : public PlayListener {
  public:
   void before_input(const Machine& m, const PlayerInput& input) override {
     EXPECT_TRUE(accepts(m, input))
-        << input_text(input).toStdString() << " at " << m.timers.now() << " ms";
+        << trace::input_text(input).toStdString() << " at " << m.timers.now() << " ms";
     before_ = whole_machine(m);
   }
   bool after_input(const Machine& m, const PlayerInput& input, int64_t /*questions*/) override {
     EXPECT_NE(whole_machine(m), before_)
-        << input_text(input).toStdString() << " at " << m.timers.now() << " ms";
-    ++inputs[input_text(input).toStdString()];
+        << trace::input_text(input).toStdString() << " at " << m.timers.now() << " ms";
+    ++inputs[trace::input_text(input).toStdString()];
     return true;
   }
 

@@ -58,7 +58,8 @@ TEST(PlayDeterminism, UnitsAreSeededOneAfterAnother) {
 class EndState final : public PlayListener {
  public:
   void at_end(const Machine& m) override {
-    state = state_vars_json(m) + timers_json(m) + controls_json(m) + menu_json(m);
+    state = trace::state_vars_json(m) + trace::timers_json(m) + trace::controls_json(m) +
+            trace::menu_json(m);
   }
 
   std::string state;

@@ -172,7 +172,7 @@ std::variant<Options, int> read_options(const QStringList& arguments) {
     o.seed = parser.value(seed).toULongLong(&ok);
     if (!ok) return fail_usage(QStringLiteral("--seed takes a whole number from 0"));
   } else {
-    o.seed = clock_seed();
+    o.seed = trace::clock_seed();
   }
   o.jobs = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
   if (parser.isSet(jobs)) {
@@ -252,11 +252,11 @@ int run_play(const QStringList& arguments, const PlayGroup& group) {
     return fail_usage(QStringLiteral("--keep runs in one process: start it without mpirun"));
   }
   // Room for the moments, held until they are written.
-  DiscRoom keep_room;
+  trace::DiscRoom keep_room;
   if (!o.keep_dir.isEmpty()) {
-    std::variant<DiscRoom, QString> prepared = prepare_keep_folder(o.keep_dir, o.replace);
+    std::variant<trace::DiscRoom, QString> prepared = prepare_keep_folder(o.keep_dir, o.replace);
     if (const QString* error = std::get_if<QString>(&prepared)) return fail_usage(*error);
-    keep_room = std::move(std::get<DiscRoom>(prepared));
+    keep_room = std::move(std::get<trace::DiscRoom>(prepared));
   }
   KeptMoments kept;
   PlaySetup setup;

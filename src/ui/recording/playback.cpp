@@ -82,7 +82,7 @@ void Playback::show_whole_machine() {
   }
 }
 
-void Playback::run_step(const sim::RecordingLine& command) {
+void Playback::run_step(const trace::RecordingLine& command) {
   Machine& m = window_.machine();
   if (const std::optional<QString> failed = run_playback_step(m, random_, answers_, command)) {
     stop(*failed);

@@ -56,7 +56,7 @@ class Playback final : public WindowMode {
   // Shows the machine as it stands, all of it: after a snapshot took its
   // place, nothing told the face what changed.
   void show_whole_machine();
-  void run_step(const sim::RecordingLine& command);
+  void run_step(const trace::RecordingLine& command);
   void finish_playing();
   void stop(const QString& reason);
   void leave();

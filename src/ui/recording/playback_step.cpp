@@ -7,13 +7,13 @@ namespace zorvane::ui {
 
 std::optional<QString> run_playback_step(Machine& m, PlaybackRandom& random,
                                          std::deque<bool>& answers,
-                                         const sim::RecordingLine& line) {
+                                         const trace::RecordingLine& line) {
   if (const auto* input = std::get_if<PlayerInput>(&line)) return perform(m, *input);
-  if (const auto* draws = std::get_if<sim::DrawsCommand>(&line)) {
+  if (const auto* draws = std::get_if<trace::DrawsCommand>(&line)) {
     for (const int v : draws->values) random.queue(v);
     return std::nullopt;
   }
-  if (const auto* answer = std::get_if<sim::AnswerCommand>(&line)) {
+  if (const auto* answer = std::get_if<trace::AnswerCommand>(&line)) {
     answers.push_back(answer->yes);
     return std::nullopt;
   }

@@ -18,6 +18,7 @@ class PlaybackRandom;
 // it: an input as the player gave it, or draws and answers queued for what
 // comes. Why it cannot run (a window that is not open), when it cannot.
 std::optional<QString> run_playback_step(Machine& m, PlaybackRandom& random,
-                                         std::deque<bool>& answers, const sim::RecordingLine& line);
+                                         std::deque<bool>& answers,
+                                         const trace::RecordingLine& line);
 
 }  // namespace zorvane::ui

@@ -5,7 +5,7 @@
 
 namespace zorvane::ui {
 
-RecordedPlay::RecordedPlay(MachineWindow& window, sim::RecordingRandom& random, QString folder,
+RecordedPlay::RecordedPlay(MachineWindow& window, trace::RecordingRandom& random, QString folder,
                            QStringList header)
     : LivePlay(window), random_(random), folder_(std::move(folder)), header_(std::move(header)) {}
 

@@ -6,7 +6,7 @@
 
 #include "ui/window/live_play.h"
 
-namespace zorvane::sim {
+namespace zorvane::trace {
 class RecordingRandom;
 }
 
@@ -20,7 +20,7 @@ class RecordedPlay final : public LivePlay {
  public:
   // `random` is the machine's random source, which tells the recording
   // every draw; `header` says what the recording is.
-  RecordedPlay(MachineWindow& window, sim::RecordingRandom& random, QString folder,
+  RecordedPlay(MachineWindow& window, trace::RecordingRandom& random, QString folder,
                QStringList header);
   ~RecordedPlay() override;
 
@@ -32,7 +32,7 @@ class RecordedPlay final : public LivePlay {
  private:
   void booted() override;
 
-  sim::RecordingRandom& random_;
+  trace::RecordingRandom& random_;
   QString folder_;
   QStringList header_;
   std::unique_ptr<WindowRecording> recording_;

@@ -5,17 +5,17 @@
 namespace zorvane::ui {
 
 std::variant<RecordingTimeline, QString> read_recording_timeline(const QString& folder) {
-  std::variant<sim::RecordingScript, QString> read = sim::read_recording_script(folder);
+  std::variant<trace::RecordingScript, QString> read = trace::read_recording_script(folder);
   if (const auto* reason = std::get_if<QString>(&read)) return *reason;
-  sim::RecordingScript& script = std::get<sim::RecordingScript>(read);
+  trace::RecordingScript& script = std::get<trace::RecordingScript>(read);
 
   RecordingTimeline timeline;
   std::variant<MachineImage, QString> image = load_snapshot(script.start);
   if (const auto* reason = std::get_if<QString>(&image)) return *reason;
   timeline.start = std::move(std::get<MachineImage>(image));
   int64_t t = timeline.start.timers.now();
-  for (sim::RecordedStep& step : script.steps) {
-    if (const auto* wait = std::get_if<sim::WaitCommand>(&step.command)) {
+  for (trace::RecordedStep& step : script.steps) {
+    if (const auto* wait = std::get_if<trace::WaitCommand>(&step.command)) {
       t += wait->ms;
       continue;
     }

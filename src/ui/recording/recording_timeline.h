@@ -14,7 +14,7 @@ namespace zorvane::ui {
 // input, or draws and answers to queue.
 struct TimedCommand {
   int64_t at;
-  sim::RecordingLine command;
+  trace::RecordingLine command;
 };
 
 // A recording laid out in the machine's time: the machine it starts from,
@@ -26,7 +26,7 @@ struct RecordingTimeline {
 };
 
 // Reads the recording in `folder` as the replay reads it
-// (sim::read_recording_script): its script restores the start snapshot
+// (trace::read_recording_script): its script restores the start snapshot
 // beside it first; every `wait` moves the time on, and every other line
 // happens at the time reached. The reason, "FILE, line N: ...", for a
 // folder that holds no such recording.

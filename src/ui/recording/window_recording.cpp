@@ -33,9 +33,9 @@ bool within_data_folder(const QString& folder, const QString& data_folder) {
 
 }  // namespace
 
-std::variant<sim::DiscRoom, QString> prepare_recording_folder(const QString& folder,
-                                                              const QString& data_folder,
-                                                              bool replace) {
+std::variant<trace::DiscRoom, QString> prepare_recording_folder(const QString& folder,
+                                                                const QString& data_folder,
+                                                                bool replace) {
   // The recording keeps copies under the saved files' own names; in the
   // data folder they would be the player's files. A data folder inside the
   // recording folder is safe: a recording writes nothing below its folder.
@@ -46,8 +46,8 @@ std::variant<sim::DiscRoom, QString> prepare_recording_folder(const QString& fol
         .arg(folder, data_folder);
   }
   if (!QDir().mkpath(folder)) return QStringLiteral("%1 cannot be made").arg(folder);
-  const QStringList earlier = sim::recording_files_in(folder);
-  if (sim::only_saved_file_copies(earlier)) {
+  const QStringList earlier = trace::recording_files_in(folder);
+  if (trace::only_saved_file_copies(earlier)) {
     return QStringLiteral(
                "%1 holds %2 but no recording: they may be a player's saved files, and are left "
                "as they are; record into another folder")
@@ -61,18 +61,19 @@ std::variant<sim::DiscRoom, QString> prepare_recording_folder(const QString& fol
   }
   // Real bytes, synced: an empty file fits on a full disc, and permissions
   // alone do not tell of a read-only mount.
-  std::variant<sim::DiscRoom, QString> room = sim::hold_disc_room(folder, sim::kRecordingRoom);
+  std::variant<trace::DiscRoom, QString> room =
+      trace::hold_disc_room(folder, trace::kRecordingRoom);
   if (const QString* why = std::get_if<QString>(&room)) {
     return QStringLiteral("a recording cannot be written into %1: %2").arg(folder, *why);
   }
   if (replace) {
-    if (const std::optional<QString> failed = sim::remove_recording(folder)) return *failed;
+    if (const std::optional<QString> failed = trace::remove_recording(folder)) return *failed;
   }
   return room;
 }
 
-WindowRecording::WindowRecording(const Machine& m, sim::RecordingRandom& random, QStringList header,
-                                 std::function<bool()> ended)
+WindowRecording::WindowRecording(const Machine& m, trace::RecordingRandom& random,
+                                 QStringList header, std::function<bool()> ended)
     : machine_(m),
       random_(random),
       recorder_(m, std::move(header), /*draws_recorded=*/true),

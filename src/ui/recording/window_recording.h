@@ -23,9 +23,9 @@ namespace zorvane::ui {
 // the data folder `data_folder` and any folder inside it, whose files are
 // the player's own; and a folder that already holds a recording, unless
 // `replace` says to remove that recording's files (only those) first.
-std::variant<sim::DiscRoom, QString> prepare_recording_folder(const QString& folder,
-                                                              const QString& data_folder,
-                                                              bool replace);
+std::variant<trace::DiscRoom, QString> prepare_recording_folder(const QString& folder,
+                                                                const QString& data_folder,
+                                                                bool replace);
 
 // The recording of a game played in the window: it begins from the machine
 // as start-up left it and hears every tick, every input of the player's
@@ -36,7 +36,7 @@ class WindowRecording final : public WallClockDriver::Listener {
  public:
   // `random` is the machine's random source; it tells this recording every
   // draw from now on. `ended` says whether the program has ended.
-  WindowRecording(const Machine& m, sim::RecordingRandom& random, QStringList header,
+  WindowRecording(const Machine& m, trace::RecordingRandom& random, QStringList header,
                   std::function<bool()> ended);
   ~WindowRecording() override;
   WindowRecording(const WindowRecording&) = delete;
@@ -61,8 +61,8 @@ class WindowRecording final : public WallClockDriver::Listener {
   void stop_once_ended();
 
   const Machine& machine_;
-  sim::RecordingRandom& random_;
-  sim::Recorder recorder_;
+  trace::RecordingRandom& random_;
+  trace::Recorder recorder_;
   std::function<bool()> ended_;
   std::optional<MachineImage> end_;
 };

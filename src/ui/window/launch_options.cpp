@@ -73,7 +73,7 @@ std::variant<LaunchOptions, QString> read_launch_options(const QCommandLineParse
   }
   if (parser.isSet(kLocale)) {
     options.locale_name = parser.value(kLocale);
-    if (!is_known_locale(options.locale_name)) {
+    if (!trace::is_known_locale(options.locale_name)) {
       return QStringLiteral("--locale: unknown locale %1").arg(options.locale_name);
     }
   }

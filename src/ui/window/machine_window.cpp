@@ -25,7 +25,7 @@
 
 namespace zorvane::ui {
 
-MachineWindow::MachineWindow(MachineConfig config, RandomSource& random, sim::TraceWriter* trace,
+MachineWindow::MachineWindow(MachineConfig config, RandomSource& random, trace::TraceWriter* trace,
                              WallClockDriver::Clock clock)
     : sounds_(config.program_dir + QLatin1String("/sounds")),
       outputs_(sounds_),
@@ -85,7 +85,7 @@ void MachineWindow::use_mode(std::unique_ptr<WindowMode> mode) {
   outputs_.set_mode(mode_.get());
 }
 
-void MachineWindow::record(sim::RecordingRandom& random, QString folder, QStringList header) {
+void MachineWindow::record(trace::RecordingRandom& random, QString folder, QStringList header) {
   Q_ASSERT(&machine_.random == &random);
   Q_ASSERT(!loaded() && !splash());
   use_mode(std::make_unique<RecordedPlay>(*this, random, std::move(folder), std::move(header)));

@@ -23,7 +23,7 @@ class ProgramStarter;
 class SystemRegistry;
 }  // namespace zorvane
 
-namespace zorvane::sim {
+namespace zorvane::trace {
 class RecordingRandom;
 }
 
@@ -45,7 +45,7 @@ class MachineWindow : public QMainWindow {
  public:
   // `trace`, when given, hears every event the window shows. `clock` stands
   // in for the wall clock in tests.
-  MachineWindow(MachineConfig config, RandomSource& random, sim::TraceWriter* trace = nullptr,
+  MachineWindow(MachineConfig config, RandomSource& random, trace::TraceWriter* trace = nullptr,
                 WallClockDriver::Clock clock = {});
   ~MachineWindow() override;
 
@@ -83,7 +83,7 @@ class MachineWindow : public QMainWindow {
   // machine until the program ends; `random` is the machine's random
   // source, which tells the recording every draw. Given before load();
   // `header` says what the recording is.
-  void record(sim::RecordingRandom& random, QString folder, QStringList header);
+  void record(trace::RecordingRandom& random, QString folder, QStringList header);
   // Plays the recording in `folder` in real time instead of a game, on
   // `random`, the machine's random source, and on files kept in memory:
   // the player's data folder is never opened. Given instead of

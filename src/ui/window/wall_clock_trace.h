@@ -8,7 +8,7 @@ namespace zorvane::ui {
 // The trace of the window: the script driver's events, stamped with the
 // milliseconds since the machine window loaded rather than the machine's
 // virtual time.
-class WallClockTrace final : public sim::TraceWriter {
+class WallClockTrace final : public trace::TraceWriter {
  public:
   using TraceWriter::TraceWriter;
   void use_clock(const WallClockDriver* clock) { clock_ = clock; }

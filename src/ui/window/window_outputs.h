@@ -32,7 +32,7 @@ class WindowOutputs final : public Outputs {
   // The mode the window runs in, which says what the machine's requests to
   // the program (help, hiding the window, the end) mean.
   void set_mode(WindowMode* mode) { mode_ = mode; }
-  void set_trace(sim::TraceWriter* trace) { trace_ = trace; }
+  void set_trace(trace::TraceWriter* trace) { trace_ = trace; }
   // While the program ends on a signal nobody may be at the screen to close
   // a message box; messages then go to standard error.
   void send_messages_to_stderr() { messages_to_stderr_ = true; }
@@ -73,7 +73,7 @@ class WindowOutputs final : public Outputs {
   MachineMenus* menus_ = nullptr;
   SideWindowSet* side_windows_ = nullptr;
   WindowMode* mode_ = nullptr;
-  sim::TraceWriter* trace_ = nullptr;
+  trace::TraceWriter* trace_ = nullptr;
   bool messages_to_stderr_ = false;
   std::function<void(bool)> answer_listener_;
   std::optional<Unattended> unattended_;

@@ -44,7 +44,7 @@ std::optional<QString> foreign_in(const QString& folder) {
   if (info.isSymLink() || !info.isDir()) {
     return QStringLiteral("%1 is not a moment's folder and is left as it is").arg(folder);
   }
-  const QStringList ours = recording_file_names();
+  const QStringList ours = trace::recording_file_names();
   const QDir dir(folder);
   for (const QString& name :
        dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
@@ -80,7 +80,7 @@ Staging make_staging(const QString& folder) {
 
 }  // namespace
 
-std::variant<DiscRoom, QString> prepare_keep_folder(const QString& dir, bool replace) {
+std::variant<trace::DiscRoom, QString> prepare_keep_folder(const QString& dir, bool replace) {
   if (!QDir().mkpath(dir)) return QStringLiteral("cannot make the folder %1").arg(dir);
   const QDir folder(dir);
   const QString list = folder.filePath(text(kMomentsList));
@@ -101,7 +101,7 @@ std::variant<DiscRoom, QString> prepare_keep_folder(const QString& dir, bool rep
   }
   // Real bytes, synced: an empty file fits on a full disc, and permissions
   // alone do not tell of a read-only mount.
-  std::variant<DiscRoom, QString> room = hold_disc_room(dir, kRecordingRoom);
+  std::variant<trace::DiscRoom, QString> room = trace::hold_disc_room(dir, trace::kRecordingRoom);
   if (const QString* why = std::get_if<QString>(&room)) {
     return QStringLiteral("the moments cannot be written into %1: %2").arg(dir, *why);
   }
@@ -115,7 +115,7 @@ std::variant<DiscRoom, QString> prepare_keep_folder(const QString& dir, bool rep
       }
       continue;
     }
-    if (const std::optional<QString> failed = remove_recording(path)) return *failed;
+    if (const std::optional<QString> failed = trace::remove_recording(path)) return *failed;
     if (!folder.rmdir(name)) return QStringLiteral("cannot remove the folder %1").arg(path);
   }
   return room;

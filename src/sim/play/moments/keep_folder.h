@@ -43,7 +43,7 @@ inline constexpr std::string_view kMomentsList = "moments.txt";
 // remove them first: moments.txt and the recordings' files, each moment's
 // folder once empty, and never a file of anyone else's (a moment's folder
 // that holds one is refused).
-std::variant<DiscRoom, QString> prepare_keep_folder(const QString& dir, bool replace);
+std::variant<trace::DiscRoom, QString> prepare_keep_folder(const QString& dir, bool replace);
 
 // Writes a recording folder in `run.dir` for each of `moments` that the
 // run kept (biggest-payout, longest-streak, ...), each replayed once

@@ -45,7 +45,7 @@ std::optional<QString> write_moment(Moment moment, const KeptMoment& kept, const
   std::variant<KeptMoment, QString> looked = confirmed(moment, kept, plan, setup);
   if (const QString* parted = std::get_if<QString>(&looked)) return *parted;
   const KeptMoment& whole = std::get<KeptMoment>(looked);
-  Recorder recorder(whole.checkpoint, header, false);
+  trace::Recorder recorder(whole.checkpoint, header, false);
   for (const LoggedInput& logged : whole.inputs) {
     for (int64_t q = 0; q < logged.questions; ++q) recorder.answered(false);
     recorder.input(logged.ms, logged.input);
@@ -59,8 +59,8 @@ std::optional<QString> write_moment(Moment moment, const KeptMoment& kept, const
     return QStringLiteral("the recording in %1 does not replay: %2").arg(folder, replayed.message);
   }
   if (ticks.isEmpty()) return std::nullopt;
-  const QString ticks_file = QDir(folder).filePath(
-      QString::fromLatin1(kRecordedTicks.data(), static_cast<qsizetype>(kRecordedTicks.size())));
+  const QString ticks_file = QDir(folder).filePath(QString::fromLatin1(
+      trace::kRecordedTicks.data(), static_cast<qsizetype>(trace::kRecordedTicks.size())));
   return replace_whole_file(ticks_file,
                             (ticks.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
 }

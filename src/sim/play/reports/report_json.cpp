@@ -41,7 +41,7 @@ class Json {
   std::string str() const { return object_.str(); }
 
  private:
-  JsonObject object_;
+  trace::JsonObject object_;
 };
 
 template <typename Item, typename Write>
@@ -167,7 +167,8 @@ std::string report_json(const PlayReport& r) {
       .add("format", int64_t{1})
       .add("strategy", r.run.strategy)
       .raw("seed", std::to_string(r.run.seed))
-      .raw("data_dir", r.run.data_dir.isEmpty() ? std::string("null") : json_string(r.run.data_dir))
+      .raw("data_dir",
+           r.run.data_dir.isEmpty() ? std::string("null") : trace::json_string(r.run.data_dir))
       .add("games", t.games)
       .add("units", r.run.units)
       .add("games_per_unit", r.run.games_per_unit)

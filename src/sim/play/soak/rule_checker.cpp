@@ -15,7 +15,7 @@ RuleChecker::RuleChecker(const UnitPlan& plan, const Machine& m)
 
 bool RuleChecker::after_input(const Machine& m, const PlayerInput& input, int64_t /*questions*/) {
   if (std::optional<std::string> broken = broken_rule(m.state)) {
-    fail(m, "after " + input_text(input).toStdString(), *broken);
+    fail(m, "after " + trace::input_text(input).toStdString(), *broken);
   }
   return true;
 }
