@@ -27,6 +27,12 @@ class MachineView : public QWidget {
   // Receives clicks on enabled clickable controls.
   void set_click_handler(ClickHandler handler) { on_click_ = std::move(handler); }
 
+  // A click on a clickable control, from whatever stands in for the mouse:
+  // it reaches the click handler only while the control is enabled.
+  void press(Control c);
+
+  const Machine& machine() const { return machine_; }
+
   // Schedules a repaint of what changed.
   void control_changed(Control c);
   void display_changed();
