@@ -9,6 +9,7 @@
 
 #include "core/machine.h"
 #include "ui/window/cabinet_reading.h"
+#include "ui/window/cabinet_teller.h"
 #include "ui/window/layout.h"
 #include "ui/window/machine_view.h"
 
@@ -175,32 +176,36 @@ class CabinetPartAccessible : public QAccessibleInterface,
   const CabinetPartSpec& spec_;
 };
 
-// What a part last told the bus, so only real changes are told.
-struct Told {
-  QString name;
-  QString reading;
-  bool disabled = false;
-};
-
 class CabinetAccessible : public QAccessibleWidget {
  public:
   explicit CabinetAccessible(MachineView* view)
       : QAccessibleWidget(view, QAccessible::Client, QStringLiteral("Zorvane machine")),
-        view_(view) {
+        view_(view),
+        teller_(view->machine()) {
     for (std::size_t i = 0; i < kCabinetParts.size(); ++i) {
       parts_[i] = new CabinetPartAccessible(view, this, kCabinetParts[i].part);
       ids_[i] = QAccessible::registerAccessibleInterface(parts_[i]);
-      told_[i] = current(i);
+      told_before_[i] = teller_.told_reading(kCabinetParts[i].part);
     }
     settle_.setSingleShot(true);
     settle_.setInterval(kSettleMs);
     longest_.setSingleShot(true);
     longest_.setInterval(kLongestSilenceMs);
-    QObject::connect(&settle_, &QTimer::timeout, [this] { tell_display(); });
-    QObject::connect(&longest_, &QTimer::timeout, [this] { tell_display(); });
+    QObject::connect(&settle_, &QTimer::timeout, [this] { display_settled(); });
+    QObject::connect(&longest_, &QTimer::timeout, [this] { display_settled(); });
+    // From now on a reader listens: the face tells what changes.
+    view->set_face_listener([this](std::optional<Control> c) {
+      if (c) {
+        tell(teller_.control_changed(*c));
+      } else {
+        settle_.start();
+        if (!longest_.isActive()) longest_.start();
+      }
+    });
   }
 
   ~CabinetAccessible() override {
+    if (view_) view_->set_face_listener({});
     for (const QAccessible::Id id : ids_) QAccessible::deleteAccessibleInterface(id);
   }
 
@@ -222,69 +227,49 @@ class CabinetAccessible : public QAccessibleWidget {
     return nullptr;
   }
 
-  // A button's name changes when the holds turn into nudges, and its state
-  // when the machine lets it be pressed or not. The lamps flash too fast to
-  // be told; a reader asks for them.
-  void control_changed(Control c) {
-    for (std::size_t i = 0; i < parts_.size(); ++i) {
-      const CabinetPartSpec& spec = kCabinetParts[i];
-      if (spec.button == c) tell_button(i);
-    }
-    // The lamps that only show are read from their pictures.
-    for (std::size_t i = 0; i < parts_.size(); ++i) {
-      const CabinetPartSpec& spec = kCabinetParts[i];
-      if (!spec.button && spec.part != CabinetPart::display) tell_reading(i);
-    }
-  }
-
-  void display_changed() {
-    settle_.start();
-    if (!longest_.isActive()) longest_.start();
-  }
-
  private:
-  static std::size_t display_index() { return static_cast<std::size_t>(CabinetPart::display); }
-
-  Told current(std::size_t i) const {
-    return {parts_[i]->text(QAccessible::Name), parts_[i]->reading(),
-            parts_[i]->state().disabled != 0};
-  }
-
-  void tell_button(std::size_t i) {
-    const Told now = current(i);
-    if (now.name != told_[i].name) {
-      QAccessibleEvent event(parts_[i], QAccessible::NameChanged);
-      QAccessible::updateAccessibility(&event);
-    }
-    if (now.disabled != told_[i].disabled) {
-      QAccessible::State changed;
-      changed.disabled = true;
-      QAccessibleStateChangeEvent event(parts_[i], changed);
-      QAccessible::updateAccessibility(&event);
-    }
-    told_[i] = now;
-  }
-
-  void tell_reading(std::size_t i) {
-    const Told now = current(i);
-    if (now.reading == told_[i].reading) return;
-    QAccessibleTextUpdateEvent text(parts_[i], 0, told_[i].reading, now.reading);
-    QAccessible::updateAccessibility(&text);
-    QAccessibleEvent description(parts_[i], QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&description);
-    told_[i] = now;
-  }
-
-  void tell_display() {
+  void display_settled() {
     settle_.stop();
     longest_.stop();
-    if (view_) tell_reading(display_index());
+    if (view_) tell(teller_.display_settled());
+  }
+
+  void tell(const std::vector<CabinetNews>& news) {
+    for (const CabinetNews& n : news) {
+      QAccessibleInterface* part = parts_[static_cast<std::size_t>(n.part)];
+      switch (n.kind) {
+        case CabinetNews::Kind::name: {
+          QAccessibleEvent event(part, QAccessible::NameChanged);
+          QAccessible::updateAccessibility(&event);
+          break;
+        }
+        case CabinetNews::Kind::enabling: {
+          QAccessible::State changed;
+          changed.disabled = true;
+          QAccessibleStateChangeEvent event(part, changed);
+          QAccessible::updateAccessibility(&event);
+          break;
+        }
+        case CabinetNews::Kind::reading: {
+          // The whole reading is replaced: a reader says the new one.
+          const QString now = teller_.told_reading(n.part);
+          QAccessibleTextUpdateEvent text(part, 0, told_before_[static_cast<std::size_t>(n.part)],
+                                          now);
+          QAccessible::updateAccessibility(&text);
+          told_before_[static_cast<std::size_t>(n.part)] = now;
+          QAccessibleEvent description(part, QAccessible::DescriptionChanged);
+          QAccessible::updateAccessibility(&description);
+          break;
+        }
+      }
+    }
   }
 
   QPointer<MachineView> view_;
+  CabinetTeller teller_;
   std::array<CabinetPartAccessible*, kCabinetParts.size()> parts_{};
   std::array<QAccessible::Id, kCabinetParts.size()> ids_{};
-  std::array<Told, kCabinetParts.size()> told_{};
+  std::array<QString, kCabinetParts.size()> told_before_{};
   QTimer settle_;
   QTimer longest_;
 };
@@ -294,23 +279,10 @@ QAccessibleInterface* cabinet_factory(const QString&, QObject* object) {
   return nullptr;
 }
 
-CabinetAccessible* cabinet_of(MachineView& view) {
-  if (!QAccessible::isActive()) return nullptr;
-  return dynamic_cast<CabinetAccessible*>(QAccessible::queryAccessibleInterface(&view));
-}
-
 }  // namespace
 
 void install_cabinet_accessibility() {
   QAccessible::installFactory(&cabinet_factory);
-}
-
-void tell_control_changed(MachineView& view, Control c) {
-  if (CabinetAccessible* cabinet = cabinet_of(view)) cabinet->control_changed(c);
-}
-
-void tell_display_changed(MachineView& view) {
-  if (CabinetAccessible* cabinet = cabinet_of(view)) cabinet->display_changed();
 }
 
 }  // namespace zorvane::ui

@@ -46,13 +46,18 @@ MachineMenus::MachineMenus(QMenuBar* bar, const CommandHandler& on_command) {
       actions_[static_cast<std::size_t>(command)] = item;
     }
   }
-  // F10 opens the menu bar at its first menu, as on other desktops; it is no
-  // key of the machine's.
+  // F10 opens the menu bar at its first menu with its first item chosen, as
+  // Alt and a title's letter do; it is no key of the machine's.
   auto* f10 =
       new QShortcut(QKeySequence(Qt::Key_F10), bar->parentWidget() ? bar->parentWidget() : bar);
   f10->setObjectName(QStringLiteral("openmenubar"));
   QObject::connect(f10, &QShortcut::activated, bar, [bar] {
-    if (!bar->actions().isEmpty()) bar->setActiveAction(bar->actions().constFirst());
+    if (bar->actions().isEmpty()) return;
+    QAction* first = bar->actions().constFirst();
+    bar->setActiveAction(first);
+    if (QMenu* menu = first->menu(); menu && !menu->actions().isEmpty()) {
+      menu->setActiveAction(menu->actions().constFirst());
+    }
   });
 }
 

@@ -74,7 +74,7 @@ std::optional<Control> MachineView::clickable_at(QPoint widget_point) const {
 
 void MachineView::control_changed(Control c) {
   update(widget_rect(control_place(c).rect).adjusted(-1, -1, 1, 1));
-  tell_control_changed(*this, c);
+  if (on_face_changed_) on_face_changed_(c);
 }
 
 void MachineView::display_changed() {
@@ -82,7 +82,7 @@ void MachineView::display_changed() {
   const CanvasRect last = display_cell_rect(kDisplayCells - 1);
   update(
       widget_rect({first.x, first.y, last.right() - first.x, first.height}).adjusted(-1, -1, 1, 1));
-  tell_display_changed(*this);
+  if (on_face_changed_) on_face_changed_(std::nullopt);
 }
 
 void MachineView::paint_art(QPainter& painter, const QRectF& canvas, std::string_view art) {
