@@ -9,6 +9,7 @@ import time
 
 try:
     import pyatspi
+    from gi.repository import Atspi, GLib
 except ImportError as error:
     print(f"skipped: pyatspi cannot be loaded ({error})", file=sys.stderr)
     sys.exit(77)
@@ -101,7 +102,25 @@ def main():
         fail(f"Start has no press action: {names}")
     print("Start actions:", names, "keys:",
           [action.getKeyBinding(i) for i in range(action.nActions)])
+    # A screen reader speaks what it hears of: the display must tell the bus
+    # of its new text, not only answer when asked.
+    told = []
+    loop = GLib.MainLoop()
+
+    def on_text(event):
+        if event.source is not None and event.source.get_name() == "Display":
+            told.append(event.any_data)
+            loop.quit()
+
+    listener = Atspi.EventListener.new(on_text)
+    listener.register("object:text-changed:insert")
+    GLib.timeout_add_seconds(10, loop.quit)
     action.doAction(names.index("Press") if "Press" in names else names.index("press"))
+    loop.run()
+    listener.deregister("object:text-changed:insert")
+    if not told:
+        fail("the display told the bus nothing after Start")
+    print("display told the bus:", told[0])
     # The game takes its credit: the display never shows 20 credits again.
     seen = until("the display to change after Start",
                  lambda: (lambda t: t if t != "Bank £0.00, 20 credits" else None)(
