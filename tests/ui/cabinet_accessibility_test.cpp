@@ -63,7 +63,8 @@ TEST_F(CabinetAccessibilityTest, EveryPartIsAChildWithItsNameAndRole) {
     std::optional<Control> button;
   };
   const Row rows[] = {
-      {"Display", QAccessible::StaticText, {}},
+      // What the display says is the machine's news to the player.
+      {"Display", QAccessible::Notification, {}},
       {"£1", QAccessible::Button, Control::transfer},
       {"Streak lamps", QAccessible::StaticText, {}},
       {"Win line", QAccessible::StaticText, {}},
@@ -252,18 +253,6 @@ TEST_F(CabinetTellerTest, AButtonTellsItsNewNameAndEnablingOnlyOnce) {
        [this] { set_enabled(m, Control::start, false); },
        Control::start,
        {{CabinetPart::start, Kind::enabling}}},
-      {"a streak lamp lights",
-       [this] { show(m, Control::grid5, Image::sred); },
-       Control::grid5,
-       {{CabinetPart::streak_lamps, Kind::reading}}},
-      {"a reel spins",
-       [this] { show(m, Control::reel3, Image::effect1); },
-       Control::reel3,
-       {{CabinetPart::win_line, Kind::reading}}},
-      {"it shows the next frame",
-       [this] { show(m, Control::reel3, Image::effect2); },
-       Control::reel3,
-       {}},
   };
   for (const Step& step : steps) {
     step.change();
@@ -272,18 +261,43 @@ TEST_F(CabinetTellerTest, AButtonTellsItsNewNameAndEnablingOnlyOnce) {
   }
 }
 
-TEST_F(CabinetTellerTest, TheDisplayTellsWhatItReadsAsNotHowItIsSpaced) {
+TEST_F(CabinetTellerTest, OnceSettledTheDisplayAndLampsTellWhatTheyReadAsNotHowTheyLook) {
   m.state.bank = 2;
   m.state.credits = 7;
   m.state.display_text = QStringLiteral("£2.00                 7").leftJustified(26);
   CabinetTeller teller(m);
-  m.state.display_text = QStringLiteral("£2.00                 7");
-  EXPECT_TRUE(teller.display_settled().empty()) << "the same reading";
-  m.state.display_text = QStringLiteral("        WINNER");
-  EXPECT_EQ(teller.display_settled(),
-            (std::vector<CabinetNews>{{CabinetPart::display, Kind::reading}}));
-  EXPECT_EQ(teller.told_reading(CabinetPart::display), QStringLiteral("WINNER"));
-  EXPECT_TRUE(teller.display_settled().empty());
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    std::vector<CabinetNews> news;
+  };
+  const Step steps[] = {
+      {"the credit line loses its padding",
+       [this] { m.state.display_text = QStringLiteral("£2.00                 7"); },
+       {}},
+      {"a message",
+       [this] { m.state.display_text = QStringLiteral("        WINNER"); },
+       {{CabinetPart::display, Kind::reading}}},
+      {"a streak lamp lights",
+       [this] { show(m, Control::grid5, Image::sred); },
+       {{CabinetPart::streak_lamps, Kind::reading}}},
+      {"a reel spins",
+       [this] { show(m, Control::reel3, Image::effect1); },
+       {{CabinetPart::win_line, Kind::reading}}},
+      {"it shows the next frame", [this] { show(m, Control::reel3, Image::effect2); }, {}},
+      {"a lamp and the display at once",
+       [this] {
+         show(m, Control::cash3, Image::cash3light);
+         m.state.display_text = QStringLiteral("NUDGE NOW");
+       },
+       {{CabinetPart::display, Kind::reading}, {CabinetPart::cash_ladder, Kind::reading}}},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    EXPECT_EQ(teller.settled(), step.news) << step.what;
+    EXPECT_TRUE(teller.settled().empty()) << step.what << ", told once";
+  }
+  EXPECT_EQ(teller.told_reading(CabinetPart::display), QStringLiteral("NUDGE NOW"));
 }
 
 }  // namespace

@@ -17,9 +17,10 @@ namespace zorvane::ui {
 
 namespace {
 
-// A moving message changes the display every few ticks; a reader told of
-// every frame would be cut off before it said anything. The display is told
-// once its text has stood still this long, and at the latest after
+// A moving message changes the display every few ticks, and the boot show
+// runs the lamps up and down the ladder; a reader told of every frame would
+// be cut off before it said anything. The display and the lamps are told
+// once they have stood still this long, and at the latest after
 // kLongestSilenceMs, so a text that flashes for good is still told.
 constexpr int kSettleMs = 250;
 constexpr int kLongestSilenceMs = 1000;
@@ -96,7 +97,8 @@ class CabinetPartAccessible : public QAccessibleInterface,
   }
 
   QAccessible::Role role() const override {
-    return spec_.button ? QAccessible::Button : QAccessible::StaticText;
+    if (spec_.button) return QAccessible::Button;
+    return spec_.part == CabinetPart::display ? QAccessible::Notification : QAccessible::StaticText;
   }
 
   QAccessible::State state() const override {
@@ -191,11 +193,11 @@ class CabinetAccessible : public QAccessibleWidget {
     settle_.setInterval(kSettleMs);
     longest_.setSingleShot(true);
     longest_.setInterval(kLongestSilenceMs);
-    QObject::connect(&settle_, &QTimer::timeout, [this] { display_settled(); });
-    QObject::connect(&longest_, &QTimer::timeout, [this] { display_settled(); });
+    QObject::connect(&settle_, &QTimer::timeout, [this] { settled(); });
+    QObject::connect(&longest_, &QTimer::timeout, [this] { settled(); });
     // From now on a reader listens: the face tells what changes.
     view->set_face_listener([this](std::optional<Control> c) {
-      if (c) {
+      if (c && is_clickable(*c)) {
         tell(teller_.control_changed(*c));
       } else {
         settle_.start();
@@ -228,10 +230,10 @@ class CabinetAccessible : public QAccessibleWidget {
   }
 
  private:
-  void display_settled() {
+  void settled() {
     settle_.stop();
     longest_.stop();
-    if (view_) tell(teller_.display_settled());
+    if (view_) tell(teller_.settled());
   }
 
   void tell(const std::vector<CabinetNews>& news) {
@@ -259,6 +261,12 @@ class CabinetAccessible : public QAccessibleWidget {
           told_before_[static_cast<std::size_t>(n.part)] = now;
           QAccessibleEvent description(part, QAccessible::DescriptionChanged);
           QAccessible::updateAccessibility(&description);
+          // The display is the machine speaking to the player: a screen
+          // reader says a notification that shows, wherever its focus is.
+          if (n.part == CabinetPart::display && !now.isEmpty()) {
+            QAccessibleEvent shown(part, QAccessible::ObjectShow);
+            QAccessible::updateAccessibility(&shown);
+          }
           break;
         }
       }

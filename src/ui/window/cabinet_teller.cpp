@@ -33,15 +33,16 @@ void CabinetTeller::compare(const CabinetPartSpec& spec, std::vector<CabinetNews
 std::vector<CabinetNews> CabinetTeller::control_changed(Control c) {
   std::vector<CabinetNews> news;
   for (const CabinetPartSpec& spec : kCabinetParts) {
-    const bool shows = !spec.button && spec.part != CabinetPart::display;
-    if (spec.button == c || shows) compare(spec, news);
+    if (spec.button == c) compare(spec, news);
   }
   return news;
 }
 
-std::vector<CabinetNews> CabinetTeller::display_settled() {
+std::vector<CabinetNews> CabinetTeller::settled() {
   std::vector<CabinetNews> news;
-  compare(kCabinetParts[index_of(CabinetPart::display)], news);
+  for (const CabinetPartSpec& spec : kCabinetParts) {
+    if (!spec.button) compare(spec, news);
+  }
   return news;
 }
 

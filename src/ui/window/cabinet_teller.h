@@ -29,11 +29,11 @@ class CabinetTeller {
  public:
   explicit CabinetTeller(const Machine& m);
 
-  // After a control's picture or enabling changed: the news of its button
-  // and of the lamps that read from pictures.
+  // After a control's picture or enabling changed: the news of its button.
   std::vector<CabinetNews> control_changed(Control c);
-  // Once the display's text has stood long enough to be read.
-  std::vector<CabinetNews> display_settled();
+  // Once the display and the lamps have stood long enough to be read: the
+  // parts whose reading is new.
+  std::vector<CabinetNews> settled();
 
   // The reading a part told last.
   const QString& told_reading(CabinetPart part) const;
