@@ -118,6 +118,19 @@ TEST_F(KeyboardOnlyTest, ADeadEndSaysHowToGoOnOutsideTheCabinetUntilThereIsMoney
   EXPECT_EQ(window.view().size(), face);
 }
 
+// What the hint tells is what works: Alt+G and Return start a new game.
+TEST_F(KeyboardOnlyTest, AltGAndReturnLeadOutOfTheDeadEnd) {
+  m().state.credits = 0;
+  m().state.bank = 0;
+  window.dead_end_hint().check();
+  ASSERT_TRUE(window.dead_end_hint().showing());
+  QTest::keyClick(&window, Qt::Key_G, Qt::AltModifier);
+  ASSERT_TRUE(wait_for([&] { return open_menu() != nullptr; }));
+  QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Return);
+  EXPECT_TRUE(wait_for([&] { return m().state.credits == 20; }));
+  EXPECT_TRUE(wait_for([&] { return !window.dead_end_hint().showing(); }));
+}
+
 TEST_F(KeyboardOnlyTest, TheHintWaitsForTheEndOfAGame) {
   m().state.credits = 0;
   m().state.bank = 0;
