@@ -8,12 +8,12 @@
 #include <set>
 
 #include "money/currency.h"
+#include "storage/high_score_file.h"
 #include "ui/side_windows/entername_form.h"
 #include "ui/side_windows/highscore_form.h"
 #include "ui/side_windows/statistics_form.h"
 #include "wait_for.h"
 #include "window_fixture.h"
-#include "windows/name_entry.h"
 
 namespace zorvane::ui {
 namespace {
@@ -25,7 +25,7 @@ class SideWindowsAccessibilityTest : public testing::WindowTest {
  protected:
   void SetUp() override {
     load_and_boot();
-    for (std::size_t i = 0; i < kHighScoreEntries; ++i) {
+    for (std::size_t i = 0; i < std::size_t{kHighScoreEntries}; ++i) {
       m().state.hiscore_value[i] = static_cast<float>(50 - 5 * i);
       m().state.hiscore_name[i] = QStringLiteral("PLAYER %1").arg(i + 1);
     }

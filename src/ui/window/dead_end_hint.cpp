@@ -7,7 +7,7 @@
 
 #include "core/idle.h"
 #include "core/machine.h"
-#include "ui/window/window_place.h"
+#include "ui/settings/window_place.h"
 
 namespace zorvane::ui {
 

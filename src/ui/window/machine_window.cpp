@@ -49,9 +49,10 @@ MachineWindow::MachineWindow(MachineConfig config, RandomSource& random, sim::Tr
   });
   menus_->show_checks(machine_.panel);
   comforts_ = std::make_unique<WindowComforts>(*this, *view_, sounds_);
+  // Only the player's own game can be helped on; a playback is watched.
   dead_end_hint_ = std::make_unique<DeadEndHint>(*this, machine_, [this] {
     const auto* live = dynamic_cast<const LivePlay*>(mode_.get());
-    return live && live->started() && !live->ended();
+    return live && live->started();
   });
   outputs_.attach(view_, menus_.get());
   outputs_.show_side_windows_in(&side_windows_);
