@@ -81,7 +81,9 @@ TEST_F(MachineWindowTest, TheMenuBarHoldsEveryCommandInOrder) {
     const Menu& expected = kMenuBar[i];
     QMenu* menu = menus[i]->menu();
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(menu->title(), QString::fromLatin1(expected.caption));
+    // The title shows its caption; the & marks the letter Alt opens it with.
+    EXPECT_EQ(QString(menu->title()).remove(QLatin1Char('&')),
+              QString::fromLatin1(expected.caption));
     EXPECT_EQ(menu->objectName(), QString::fromLatin1(expected.name));
     const QList<QAction*> lines = menu->actions();
     ASSERT_EQ(lines.size(), std::ssize(expected.lines)) << expected.name;

@@ -104,6 +104,19 @@ TEST_F(PlaybackTest, PauseHoldsTheClockAndGoingOnDoesNotJump) {
   EXPECT_EQ(viewed_machine(), file_contents(in_recording(trace::kEndSnapshot)));
 }
 
+// The machine's keys do nothing in a playback, so a key of its own pauses
+// it for a viewer without a mouse.
+TEST_F(PlaybackTest, PPausesAndResumesAPlayback) {
+  record_games();
+  watch(3000);
+  viewer.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&viewer));
+  QTest::keyClick(&viewer, Qt::Key_P);
+  EXPECT_EQ(viewer.playback_status()->state(), PlaybackStatus::State::paused);
+  QTest::keyClick(&viewer, Qt::Key_P);
+  EXPECT_EQ(viewer.playback_status()->state(), PlaybackStatus::State::playing);
+}
+
 TEST_F(PlaybackTest, TheViewersInputsDoNothingAndLeavingSavesNothing) {
   record_games();
   watch(3000);

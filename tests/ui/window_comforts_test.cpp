@@ -79,7 +79,7 @@ TEST_F(WindowComfortsTest, TheViewMenuComesAfterTheMachinesOwn) {
   const QList<QAction*> menus = window->menuBar()->actions();
   ASSERT_EQ(menus.size(), 4);
   QMenu* menu = menus.back()->menu();
-  EXPECT_EQ(menu->title(), QStringLiteral("View"));
+  EXPECT_EQ(menu->title(), QStringLiteral("&View"));
   EXPECT_EQ(menu->objectName(), QStringLiteral("viewmenu"));
   const auto lines_match = [](const QList<QAction*>& actions, const auto& expected) {
     ASSERT_EQ(actions.size(), std::ssize(expected));

@@ -53,6 +53,8 @@ std::optional<QString> Playback::play(const QString& folder) {
   pause_item_ = view_menu->addAction(QStringLiteral("Pause"));
   pause_item_->setObjectName(QStringLiteral("pauseplayback"));
   pause_item_->setCheckable(true);
+  // The machine's own keys do nothing in a playback; P is free to pause it.
+  pause_item_->setShortcut(QKeySequence(Qt::Key_P));
   QObject::connect(pause_item_, &QAction::toggled, &window_, [this](bool on) { pause(on); });
   window_.resize_client({kCanvasWidth, kCanvasHeight});
   window_.comforts().place_window();

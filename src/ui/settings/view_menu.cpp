@@ -57,7 +57,8 @@ std::vector<int> sizes_that_fit(const QRect& area, int menu_bar, const QMargins&
   return fitting;
 }
 
-ViewMenu::ViewMenu(QMenuBar* bar, Handlers handlers) : menu_(bar->addMenu(QStringLiteral("View"))) {
+ViewMenu::ViewMenu(QMenuBar* bar, Handlers handlers)
+    : menu_(bar->addMenu(QStringLiteral("&View"))) {
   menu_->setObjectName(QStringLiteral("viewmenu"));
   sizes_ = add_choices(menu_, kSizePresets, handlers.size);
   menu_->addSeparator();

@@ -55,6 +55,10 @@ EnternameForm::EnternameForm(Machine& machine, WallClockDriver& clock)
   text1_->setFont(arial_black(12));
   text1_->setStyleSheet(kTealBox);
   text1_->setGeometry(108, 96, 236, 32);
+  // The box's label is the grey "Name" box beside it, which is no label to
+  // a screen reader; the request above says what to type.
+  text1_->setAccessibleName(text2->text());
+  text1_->setAccessibleDescription(label1->text());
 
   enter_ = new QPushButton(QStringLiteral("Enter Name"), this);
   enter_->setObjectName(QStringLiteral("Command1"));

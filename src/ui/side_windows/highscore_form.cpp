@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "core/machine.h"
+#include "ui/side_windows/highscore_table_accessibility.h"
 #include "ui/side_windows/side_inputs.h"
 #include "ui/side_windows/side_window_style.h"
 #include "ui/window/wall_clock_driver.h"
@@ -36,6 +37,7 @@ HighscoreForm::HighscoreForm(Machine& machine, WallClockDriver& clock, QWidget* 
   setObjectName(QStringLiteral("Highscore"));
   setWindowTitle(QStringLiteral("  Zorvane HighScores"));
   setFixedSize(kClientSize);
+  install_highscore_table_accessibility();
 
   reset_ = new QPushButton(QStringLiteral("Reset"), this);
   reset_->setObjectName(QStringLiteral("Command1"));

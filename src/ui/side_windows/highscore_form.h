@@ -31,6 +31,7 @@ class HighscoreForm final : public QWidget, public SideForm {
   // Cell n (0 to 25) of row k (1 to 10), in the window's client area.
   static QRect cell_rect(int row, int cell);
 
+  const Machine& machine() const { return machine_; }
   QPushButton* reset_button() const { return reset_; }
   QPushButton* exit_button() const { return exit_; }
   QPushButton* back_button() const { return back_; }

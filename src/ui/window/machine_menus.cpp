@@ -2,6 +2,7 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 #include <algorithm>
 
 #include "core/panel.h"
@@ -27,7 +28,9 @@ MenuCommand command_of(MenuCheck item) {
 
 MachineMenus::MachineMenus(QMenuBar* bar, const CommandHandler& on_command) {
   for (const MenuSpec& entry : kMachineMenus) {
-    QMenu* menu = bar->addMenu(text(entry.caption));
+    // Alt and the caption's first letter open a menu; the items keep no
+    // keys of their own and are chosen with the arrows and Return.
+    QMenu* menu = bar->addMenu(QLatin1Char('&') + text(entry.caption));
     menu->setObjectName(text(entry.name));
     for (std::size_t i = 0; i < entry.count; ++i) {
       const MenuLine& line = entry.lines[i];
@@ -43,6 +46,19 @@ MachineMenus::MachineMenus(QMenuBar* bar, const CommandHandler& on_command) {
       actions_[static_cast<std::size_t>(command)] = item;
     }
   }
+  // F10 opens the menu bar at its first menu with its first item chosen, as
+  // Alt and a title's letter do; it is no key of the machine's.
+  auto* f10 =
+      new QShortcut(QKeySequence(Qt::Key_F10), bar->parentWidget() ? bar->parentWidget() : bar);
+  f10->setObjectName(QStringLiteral("openmenubar"));
+  QObject::connect(f10, &QShortcut::activated, bar, [bar] {
+    if (bar->actions().isEmpty()) return;
+    QAction* first = bar->actions().constFirst();
+    bar->setActiveAction(first);
+    if (QMenu* menu = first->menu(); menu && !menu->actions().isEmpty()) {
+      menu->setActiveAction(menu->actions().constFirst());
+    }
+  });
 }
 
 void MachineMenus::set_checked(MenuCheck item, bool checked) {

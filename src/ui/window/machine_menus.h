@@ -53,7 +53,8 @@ inline constexpr std::array<MenuSpec, 3> kMachineMenus{{
 }};
 
 // The menu bar of the machine window. Every command can be chosen at any
-// moment; no item has a shortcut. The option items show the panel's check
+// moment; no item has a shortcut. The titles open with Alt and their first
+// letter, and F10 opens the bar. The option items show the panel's check
 // marks and nothing else: Qt's own toggling is undone after each command.
 class MachineMenus {
  public:

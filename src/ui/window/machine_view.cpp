@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/machine.h"
+#include "ui/window/cabinet_accessibility.h"
 
 namespace zorvane::ui {
 
@@ -37,6 +38,7 @@ MachineView::MachineView(const Machine& machine, QWidget* parent)
     : QWidget(parent), machine_(machine) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMinimumSize(kCanvasWidth / 2, kCanvasHeight / 2);
+  install_cabinet_accessibility();
 }
 
 MachineView::Fit MachineView::fit() const {
@@ -72,6 +74,7 @@ std::optional<Control> MachineView::clickable_at(QPoint widget_point) const {
 
 void MachineView::control_changed(Control c) {
   update(widget_rect(control_place(c).rect).adjusted(-1, -1, 1, 1));
+  if (on_face_changed_) on_face_changed_(c);
 }
 
 void MachineView::display_changed() {
@@ -79,6 +82,7 @@ void MachineView::display_changed() {
   const CanvasRect last = display_cell_rect(kDisplayCells - 1);
   update(
       widget_rect({first.x, first.y, last.right() - first.x, first.height}).adjusted(-1, -1, 1, 1));
+  if (on_face_changed_) on_face_changed_(std::nullopt);
 }
 
 void MachineView::paint_art(QPainter& painter, const QRectF& canvas, std::string_view art) {
@@ -135,8 +139,12 @@ void MachineView::mouseReleaseEvent(QMouseEvent* event) {
   const std::optional<Control> pressed = std::exchange(pressed_, std::nullopt);
   if (event->button() != Qt::LeftButton || !pressed) return;
   if (clickable_at(event->position().toPoint()) != pressed) return;
-  if (!is_enabled(machine_, *pressed) || !on_click_) return;
-  on_click_(*pressed);
+  press(*pressed);
+}
+
+void MachineView::press(Control c) {
+  if (!is_clickable(c) || !is_enabled(machine_, c) || !on_click_) return;
+  on_click_(c);
 }
 
 }  // namespace zorvane::ui

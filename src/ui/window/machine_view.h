@@ -27,6 +27,18 @@ class MachineView : public QWidget {
   // Receives clicks on enabled clickable controls.
   void set_click_handler(ClickHandler handler) { on_click_ = std::move(handler); }
 
+  // A click on a clickable control, from whatever stands in for the mouse:
+  // it reaches the click handler only while the control is enabled.
+  void press(Control c);
+
+  const Machine& machine() const { return machine_; }
+
+  // Hears every change of the face once it is painted: a control, or the
+  // display (no control). Assistive technology listens here once a reader
+  // has asked for the cabinet.
+  using FaceListener = std::function<void(std::optional<Control>)>;
+  void set_face_listener(FaceListener listener) { on_face_changed_ = std::move(listener); }
+
   // Schedules a repaint of what changed.
   void control_changed(Control c);
   void display_changed();
@@ -59,6 +71,7 @@ class MachineView : public QWidget {
   const Machine& machine_;
   Artwork artwork_;
   ClickHandler on_click_;
+  FaceListener on_face_changed_;
   std::optional<Control> pressed_;
 };
 

@@ -16,6 +16,7 @@
 #include "ui/side_windows/highscore_form.h"
 #include "ui/side_windows/side_window_style.h"
 #include "ui/side_windows/statistics_form.h"
+#include "ui/window/dead_end_hint.h"
 #include "ui/window/key_codes.h"
 #include "ui/window/layout.h"
 #include "ui/window/live_play.h"
@@ -48,6 +49,11 @@ MachineWindow::MachineWindow(MachineConfig config, RandomSource& random, trace::
   });
   menus_->show_checks(machine_.panel);
   comforts_ = std::make_unique<WindowComforts>(*this, *view_, sounds_);
+  // Only the player's own game can be helped on; a playback is watched.
+  dead_end_hint_ = std::make_unique<DeadEndHint>(*this, machine_, [this] {
+    const auto* live = dynamic_cast<const LivePlay*>(mode_.get());
+    return live && live->started();
+  });
   outputs_.attach(view_, menus_.get());
   outputs_.show_side_windows_in(&side_windows_);
   outputs_.set_trace(trace);

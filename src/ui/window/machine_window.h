@@ -29,6 +29,7 @@ class RecordingRandom;
 
 namespace zorvane::ui {
 
+class DeadEndHint;
 class MachineView;
 class Playback;
 class PlaybackRandom;
@@ -110,6 +111,7 @@ class MachineWindow : public QMainWindow {
   MachineMenus& menus() { return *menus_; }
   WindowComforts& comforts() { return *comforts_; }
   WindowOutputs& outputs() { return outputs_; }
+  DeadEndHint& dead_end_hint() { return *dead_end_hint_; }
   const SoundPlayer& sounds() const { return sounds_; }
   const WallClockDriver& wall_clock() const { return clock_; }
   WallClockDriver& wall_clock() { return clock_; }
@@ -142,6 +144,7 @@ class MachineWindow : public QMainWindow {
   MachineView* view_;
   std::unique_ptr<MachineMenus> menus_;
   std::unique_ptr<WindowComforts> comforts_;
+  std::unique_ptr<DeadEndHint> dead_end_hint_;
   DataFolderSources sources_;
   std::unique_ptr<SystemRegistry> registry_;
   std::unique_ptr<ProgramStarter> starter_;
