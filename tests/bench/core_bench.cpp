@@ -177,8 +177,7 @@ class TickLog final : public sim::PlayListener {
     TimerId id;
   };
   void begin(const Machine& m) override { running_ = m.timers.enabled_mask(); }
-  bool after_input(const Machine& m, const sim::PlayerInput& /*input*/,
-                   int64_t /*questions*/) override {
+  bool after_input(const Machine& m, const PlayerInput& /*input*/, int64_t /*questions*/) override {
     running_ = m.timers.enabled_mask();
     return true;
   }
