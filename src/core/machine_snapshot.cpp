@@ -129,10 +129,18 @@ QList<QByteArray> words(const QByteArray& value) {
 }
 
 // A row of display cells: the 26 pictures' names.
+// The cells' picture names, a space between two. Written straight into one
+// array: a replay takes the machine's digest, with every cell of the display
+// and the high-score table, after each tick.
 QByteArray cells_text(const std::array<Image, kDisplayCells>& cells) {
-  QByteArrayList names;
-  for (const Image c : cells) names << image_word(c);
-  return names.join(' ');
+  QByteArray out;
+  out.reserve(static_cast<qsizetype>(kDisplayCells) * 8);
+  for (const Image c : cells) {
+    if (!out.isEmpty()) out += ' ';
+    const std::string_view name = c == Image::unset ? std::string_view(kNoImage) : image_name(c);
+    out.append(name.data(), static_cast<qsizetype>(name.size()));
+  }
+  return out;
 }
 
 bool read_cells(const QByteArray& value, std::array<Image, kDisplayCells>& cells) {
@@ -413,7 +421,15 @@ bool put_back(Machine& m, const MachineImage& image) {
 
 QByteArray snapshot_text(const MachineImage& image) {
   QByteArray out = QByteArray(kFirstLine) + '\n';
-  for (const Field& f : fields()) out += f.key + ' ' + f.write(image) + '\n';
+  // Room for the whole text at once, which runs to some kilobytes; each
+  // line is added in place.
+  out.reserve(8192);
+  for (const Field& f : fields()) {
+    out += f.key;
+    out += ' ';
+    out += f.write(image);
+    out += '\n';
+  }
   return out;
 }
 

@@ -12,11 +12,11 @@ QString credit_line(const Machine& m, int gap) {
 }
 
 void show_credit_line(Machine& m, int gap) {
-  QString& text = clear_display_text(m);
-  append_money_text(m, text, m.state.bank);
-  text.resize(text.size() + gap, u' ');
-  append_plain_number(text, m.state.credits);
-  refresh_display(m);
+  DisplayLine line;
+  append_money_text(m, line, m.state.bank);
+  append_spaces(line, gap);
+  append_plain_number(line, m.state.credits);
+  show_display_line(m, line);
 }
 
 }  // namespace zorvane

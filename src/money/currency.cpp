@@ -116,30 +116,33 @@ std::optional<int64_t> countable_cents(float pounds) {
   return cents;
 }
 
-}  // namespace
-
-QString money_text(const Machine& m, float pounds) {
-  // The currency text depends only on the sign and the cents the value
-  // rounds to, so many nearby floats share one entry.
-  const std::optional<int64_t> cents = countable_cents(pounds);
-  if (!cents) return format_money(m.config.locale, pounds);
+// The currency text depends only on the sign and the cents the value
+// rounds to, so many nearby floats share one entry. The text stays until
+// the next one is asked.
+const QString& remembered_money_text(const Machine& m, float pounds, int64_t cents) {
   MoneyTexts& texts = learned_texts(m);
   const bool negative = pounds < 0;
-  const uint64_t key = static_cast<uint64_t>(*cents) << 1U | (negative ? 1U : 0U);
+  const uint64_t key = static_cast<uint64_t>(cents) << 1U | (negative ? 1U : 0U);
   return texts.memo.text(key, [&] {
-    return texts.shape ? texts.shape->text(*cents, negative) : format_money(texts.locale, pounds);
+    return texts.shape ? texts.shape->text(cents, negative) : format_money(texts.locale, pounds);
   });
 }
 
-void append_money_text(const Machine& m, QString& out, float pounds) {
+}  // namespace
+
+QString money_text(const Machine& m, float pounds) {
   const std::optional<int64_t> cents = countable_cents(pounds);
-  if (cents) {
-    if (const MoneyTexts& texts = learned_texts(m); texts.shape) {
-      texts.shape->append_to(out, *cents, pounds < 0);
-      return;
-    }
+  if (!cents) return format_money(m.config.locale, pounds);
+  return remembered_money_text(m, pounds, *cents);
+}
+
+void append_money_text(const Machine& m, DisplayLine& out, float pounds) {
+  const std::optional<int64_t> cents = countable_cents(pounds);
+  if (!cents) {
+    append_text(out, format_money(m.config.locale, pounds));
+    return;
   }
-  out.append(money_text(m, pounds));
+  append_text(out, remembered_money_text(m, pounds, *cents));
 }
 
 }  // namespace zorvane

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "text/display_line.h"
+
 namespace zorvane {
 
 struct Machine;
@@ -22,9 +24,10 @@ QString format_money(const QLocale& locale, float pounds);
 // display asks for the same sums many times.
 QString money_text(const Machine& m, float pounds);
 
-// The same text written onto the end of `out`: the payout shows a new bank
-// on every tick, which no memory of texts can save.
-void append_money_text(const Machine& m, QString& out, float pounds);
+// The same text, remembered as money_text remembers it, copied onto the end
+// of `out`: the payout shows a new bank on every tick, and the same few
+// banks come back game after game.
+void append_money_text(const Machine& m, DisplayLine& out, float pounds);
 
 // The value in whole cents, rounded to the nearest from its exact binary
 // value; nothing when it lies exactly half-way, is not finite or is too big

@@ -27,11 +27,11 @@ void put(Machine& m, const QString& text) {
 
 // The prize on its way to the bank, `gap` spaces from the bank figure.
 void show_slide(Machine& m, int gap) {
-  QString& text = clear_display_text(m);
-  append_money_text(m, text, m.state.bank);
-  text.resize(text.size() + gap, u' ');
-  append_money_text(m, text, m.state.win_amount);
-  refresh_display(m);
+  DisplayLine line;
+  append_money_text(m, line, m.state.bank);
+  append_spaces(line, gap);
+  append_money_text(m, line, m.state.win_amount);
+  show_display_line(m, line);
 }
 
 QString you_have_won() {

@@ -101,6 +101,12 @@ void refresh_display(Machine& m) {
   m.out.display_refreshed(text, m.panel.cells);
 }
 
+void show_display_line(Machine& m, DisplayLine& line) {
+  if (line.size() < kDisplayWidth) append_spaces(line, kDisplayWidth - line.size());
+  m.state.display_text.setUnicode(line.constData(), line.size());
+  refresh_display(m);
+}
+
 QString& clear_display_text(Machine& m) {
   QString& text = m.state.display_text;
   // Shrinking keeps the room; the padding of the refresh fits in it too.

@@ -8,6 +8,7 @@
 #include "core/controls.h"
 
 #include "core/images.h"
+#include "text/display_line.h"
 
 namespace zorvane {
 
@@ -23,6 +24,10 @@ void refresh_display(Machine& m);
 // the credit line and the payout's slide are built anew on most ticks of a
 // long run.
 QString& clear_display_text(Machine& m);
+
+// Puts `line` in `display_text` in one copy, padded as the refresh pads it,
+// and refreshes the display.
+void show_display_line(Machine& m, DisplayLine& line);
 
 // The picture of a display character, if the display knows it.
 std::optional<Image> display_image(QChar c);

@@ -5,12 +5,12 @@
 namespace zorvane {
 
 QString MoneyShape::text(int64_t cents, bool negative) const {
-  QString out;
+  DisplayLine out;
   append_to(out, cents, negative);
-  return out;
+  return QString(out.constData(), out.size());
 }
 
-void MoneyShape::append_to(QString& out, int64_t cents, bool negative) const {
+void MoneyShape::append_to(DisplayLine& out, int64_t cents, bool negative) const {
   // The whole pounds' digits, last first; a payout writes a new bank every
   // tick, so no general formatting here.
   std::array<char16_t, 24> whole{};

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "text/display_line.h"
 #include "text/text_memo.h"
 
 namespace zorvane {
@@ -26,8 +27,8 @@ struct MoneyShape {
   static constexpr int kMostDigits = 9;
 
   QString text(int64_t cents, bool negative) const;
-  // The same text, written onto the end of `out` in the room it has.
-  void append_to(QString& out, int64_t cents, bool negative) const;
+  // The same text, written onto the end of `out`.
+  void append_to(DisplayLine& out, int64_t cents, bool negative) const;
 };
 
 // The money texts of one machine: the shape of its locale, when the locale

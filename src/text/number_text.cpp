@@ -36,10 +36,10 @@ QString plain_number(float value) {
   return text;
 }
 
-void append_plain_number(QString& out, float value) {
+void append_plain_number(DisplayLine& out, float value) {
   const double v = value;
   if (!(std::fabs(v) < 1e7 && v == std::trunc(v))) {
-    out.append(plain_number(value));
+    append_text(out, plain_number(value));
     return;
   }
   auto whole = static_cast<int>(v);

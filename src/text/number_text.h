@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "text/display_line.h"
+
 namespace zorvane {
 
 // A float as plain decimal text: at most seven significant digits, never an
@@ -10,6 +12,6 @@ QString plain_number(float value);
 
 // The same text written onto the end of `out`; the credit count is on every
 // credit line.
-void append_plain_number(QString& out, float value);
+void append_plain_number(DisplayLine& out, float value);
 
 }  // namespace zorvane

@@ -15,8 +15,9 @@ class TextMemo {
  public:
   TextMemo() : entries_(kSize) {}
 
+  // The text stays in the table until another key takes its place.
   template <typename Make>
-  QString text(uint64_t key, Make make) {
+  const QString& text(uint64_t key, Make make) {
     Entry& e = entries_[slot_of(key)];
     if (!e.used || e.key != key) {
       e.text = make();

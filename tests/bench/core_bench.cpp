@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -17,6 +18,7 @@
 #include "machine/ticks.h"
 #include "sim/play/bots/bot.h"
 #include "sim/play/moments/kept_moments.h"
+#include "sim/play/play_listener.h"
 #include "sim/play/play_runner.h"
 #include "sim/play/play_session.h"
 #include "storage/saved_files.h"
@@ -162,6 +164,75 @@ BENCHMARK_CAPTURE(BM_PaidGames, plain, "plain", false)->Unit(benchmark::kMillise
 BENCHMARK_CAPTURE(BM_PaidGames, plain_kept, "plain", true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PaidGames, advice, "advice", false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PaidGames, advice_kept, "advice", true)->Unit(benchmark::kMillisecond);
+
+// The floor no rule can go below: the ticks of the same games as
+// BM_PaidGames, taken from the scheduler and handed to handlers that do
+// nothing. Between two ticks the running timers are set as the real games
+// left them, so the scheduler looks at as many timers as it did there.
+// scripts/bench divides the paid games' time by this one.
+class TickLog final : public sim::PlayListener {
+ public:
+  struct Tick {
+    uint32_t running;
+    TimerId id;
+  };
+  void begin(const Machine& m) override { running_ = m.timers.enabled_mask(); }
+  bool after_input(const Machine& m, const PlayerInput& /*input*/, int64_t /*questions*/) override {
+    running_ = m.timers.enabled_mask();
+    return true;
+  }
+  void after_tick(const Machine& m, TimerId id) override {
+    ticks.push_back({running_, id});
+    running_ = m.timers.enabled_mask();
+  }
+  std::vector<Tick> ticks;
+
+ private:
+  uint32_t running_ = 0;
+};
+
+void do_nothing(Machine& /*m*/) {}
+
+void BM_Floor(benchmark::State& state, const char* strategy) {
+  sim::PlaySetup setup;
+  setup.strategy = strategy;
+  constexpr int64_t kGames = 20000;
+  // The same seeds as BM_PaidGames's first iterations.
+  std::vector<std::vector<TickLog::Tick>> runs;
+  for (uint64_t seed = 1; seed <= 4; ++seed) {
+    TickLog log;
+    sim::PlayListener* const listeners[] = {&log};
+    sim::play_unit(sim::plan_units(kGames, seed).front(), setup, nullptr, listeners);
+    runs.push_back(std::move(log.ticks));
+  }
+  // Handlers that do nothing, looked up in a table as the real ones are.
+  std::array<TimerHandler, kTimerCount> handlers{};
+  handlers.fill(&do_nothing);
+  Outputs outputs;
+  SeededRandom random(1);
+  std::size_t run = 0;
+  for (auto _ : state) {
+    Machine m(outputs, random);
+    for (const TickLog::Tick& tick : runs[run++ % runs.size()]) {
+      const uint32_t running = m.timers.enabled_mask();
+      for (uint32_t change = running ^ tick.running; change != 0; change &= change - 1) {
+        const auto id = static_cast<TimerId>(std::countr_zero(change));
+        if (tick.running & (1U << index_of(id))) {
+          m.timers.enable(id);
+        } else {
+          m.timers.disable(id);
+        }
+      }
+      const std::optional<TimerId> due = m.timers.take_due(m.timers.now() + 30 * 60 * 1000);
+      if (!due) continue;
+      handlers[index_of(*due)](m);
+      benchmark::DoNotOptimize(m.timers.now());
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * kGames);
+}
+BENCHMARK_CAPTURE(BM_Floor, plain, "plain")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Floor, advice, "advice")->Unit(benchmark::kMillisecond);
 
 // The same games on one thread and on two, by the clock on the wall.
 void BM_PaidGamesOnThreads(benchmark::State& state) {

@@ -385,7 +385,10 @@ QString figure(std::optional<double> v, const char* unit, int decimals = 0) {
 int report(const Figures& f) {
   int missed = 0;
   const auto verdict = [&missed](std::optional<bool> met) {
-    if (!met) return QStringLiteral("not measured");
+    if (!met) {
+      ++missed;
+      return QStringLiteral("not measured");
+    }
     if (!*met) ++missed;
     return *met ? QStringLiteral("met") : QStringLiteral("MISSED");
   };
@@ -395,8 +398,8 @@ int report(const Figures& f) {
   }
   out << "first frame        zorvane " << figure(f.zorvane_frame_ms, " ms") << ", reference "
       << figure(f.reference_frame_ms, " ms") << ", ratio " << figure(frame_ratio, "", 2)
-      << " (at most 1.5): "
-      << verdict(frame_ratio ? std::optional<bool>(*frame_ratio <= 1.5) : std::nullopt) << '\n';
+      << " (at most 1.2): "
+      << verdict(frame_ratio ? std::optional<bool>(*frame_ratio <= 1.2) : std::nullopt) << '\n';
   out << "idle CPU           " << figure(f.idle_cpu_percent, " %", 2)
       << " of one core over the idle seconds (under 2 %): "
       << verdict(f.idle_cpu_percent ? std::optional<bool>(*f.idle_cpu_percent < 2) : std::nullopt)
@@ -407,8 +410,8 @@ int report(const Figures& f) {
   }
   out << "peak memory        zorvane " << figure(f.zorvane_memory_kb, " kB") << ", reference "
       << figure(f.reference_memory_kb, " kB") << ", ratio " << figure(memory_ratio, "", 2)
-      << " (at most 2): "
-      << verdict(memory_ratio ? std::optional<bool>(*memory_ratio <= 2) : std::nullopt) << '\n';
+      << " (at most 1.5): "
+      << verdict(memory_ratio ? std::optional<bool>(*memory_ratio <= 1.5) : std::nullopt) << '\n';
   std::optional<double> boot_error;
   if (f.boot_credit_line_ms) boot_error = std::abs(*f.boot_credit_line_ms - 12150) / 121.5;
   out << "boot credit line   at "
@@ -470,6 +473,6 @@ int main(int argc, char* argv[]) {
   measure_reference(parser.value(reference), probe_path, dir, parser.value(runs).toInt(), f);
   measure_zorvane_start(parser.value(zorvane), probe_path, dir, parser.value(runs).toInt(), f);
   measure_zorvane_run(parser.value(zorvane), probe_path, dir, parser.value(idle).toInt(), f);
-  report(f);
-  return 0;
+  // A bar missed or not measured fails the run, so scripts/bench can say so.
+  return report(f) == 0 ? 0 : 1;
 }

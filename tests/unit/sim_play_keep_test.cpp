@@ -12,7 +12,9 @@
 #include <initializer_list>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "../support/file_contents.h"
 #include "../support/small_disc.h"
@@ -310,6 +312,45 @@ TEST_P(BetweenMoments, ThePlayerActsOnlyWithNoTickDueNow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Strategies, BetweenMoments, ::testing::Values("plain", "advice"));
+
+// Every file under `folder` with its bytes, by its path inside it.
+std::vector<std::pair<QString, QByteArray>> files_in(const QString& folder) {
+  std::vector<std::pair<QString, QByteArray>> files;
+  for (const QString& name : everything_in(folder)) {
+    const QString path = QDir(folder).filePath(name);
+    files.emplace_back(name, QFileInfo(path).isFile() ? testing::file_contents(path) : "");
+  }
+  return files;
+}
+
+// On two threads the moments are played, recorded and replayed side by
+// side, and the folder comes out as on one, byte for byte; a moment's
+// folder in the way stops the keeping at that moment on either, and no
+// staging folder is left behind.
+TEST(KeepFolder, MomentsKeptSideBySideComeOutAsOnOneThread) {
+  KeptMoments kept;
+  PlaySetup setup;
+  setup.keep = &kept;
+  const std::vector<UnitPlan> units = plan_units(300, 11, 100);
+  for (const UnitPlan& unit : units) play_unit(unit, setup);
+  for (const bool in_the_way : {false, true}) {
+    std::vector<std::pair<QString, QByteArray>> kept_by[2];
+    for (const int jobs : {1, 2}) {
+      QTemporaryDir dir;
+      ASSERT_TRUE(dir.isValid());
+      if (in_the_way) {
+        ASSERT_TRUE(put(QDir(dir.path()).filePath(QStringLiteral("longest-streak/mine"))));
+      }
+      const KeepRun run{dir.path(), QStringLiteral("plain"), 11, units, setup, jobs};
+      const std::optional<QString> failed = keep_moments(run, kept, kFigureMomentList);
+      EXPECT_EQ(failed.has_value(), in_the_way) << jobs;
+      kept_by[jobs - 1] = files_in(dir.path());
+    }
+    EXPECT_EQ(kept_by[0], kept_by[1]) << "in the way: " << in_the_way;
+    // The moments and their list, or what came before the one in the way.
+    EXPECT_GT(kept_by[0].size(), in_the_way ? 1U : 12U);
+  }
+}
 
 }  // namespace
 }  // namespace zorvane::sim

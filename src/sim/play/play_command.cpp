@@ -275,7 +275,7 @@ int run_play(const QStringList& arguments, const PlayGroup& group) {
   const std::vector<UnitPlan> units = plan_units(o.games, o.seed);
   const auto started = std::chrono::steady_clock::now();
   std::vector<PlayTally> tallies;
-  const KeepRun keep_run{o.keep_dir, o.strategy, o.seed, units, setup};
+  const KeepRun keep_run{o.keep_dir, o.strategy, o.seed, units, setup, o.jobs};
   try {
     tallies = play_with_progress(group, units, setup, o.jobs, o.games);
   } catch (const BrokenInvariant& e) {

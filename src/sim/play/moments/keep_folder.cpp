@@ -6,7 +6,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
+#include <future>
+#include <vector>
 
 #include "sim/play/moments/moment_recording.h"
 #include "storage/whole_file_write.h"
@@ -131,41 +134,96 @@ std::optional<QString> keep_moments(const KeepRun& run, const KeptMoments& kept,
     return replace_whole_file(dir.filePath(text(kMomentsList)),
                               (listed.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
   };
+  const auto cannot_keep = [](const MomentKind& kind, const QString& why) {
+    return QStringLiteral("cannot keep %1: %2").arg(text(kind.title), why);
+  };
+  // Each moment is played, recorded and replayed in a staging folder of its
+  // own, apart from the others: on more than one thread they are written
+  // side by side (the replays are most of --keep's time), and then named
+  // and listed one by one in their order, as on one thread.
+  struct Writing {
+    Moment moment;
+    QString staging;
+    std::future<std::optional<QString>> failed;
+  };
+  std::vector<Writing> writings;
+  std::optional<QString> stopped;
+  const std::launch launch = run.jobs > 1 ? std::launch::async : std::launch::deferred;
   for (const Moment moment : moments) {
     const MomentKind& kind = moment_kind(moment);
     const QString folder = dir.filePath(text(kind.folder));
     const std::optional<KeptMoment>& best = kept.best(moment);
     if (!best) {
-      listed << QStringLiteral("%1: none").arg(text(kind.folder));
+      writings.push_back({moment, {}, {}});
       continue;
     }
-    const auto cannot_keep = [&](const QString& why) {
-      return QStringLiteral("cannot keep %1: %2").arg(text(kind.title), why);
-    };
-    if (is_there(folder)) return cannot_keep(QStringLiteral("%1 is in the way").arg(folder));
+    if (is_there(folder)) {
+      stopped = cannot_keep(kind, QStringLiteral("%1 is in the way").arg(folder));
+      break;
+    }
     const Staging staging = make_staging(folder);
-    if (!staging.error.isEmpty()) return cannot_keep(staging.error);
-    const QString& written = staging.path;
-    const QStringList header{
+    if (!staging.error.isEmpty()) {
+      stopped = cannot_keep(kind, staging.error);
+      break;
+    }
+    QStringList header{
         QStringLiteral("%1: %2, %3").arg(command, text(kind.title), figure(kind, *best)),
         where(*best)};
     const UnitPlan& plan = run.units.at(static_cast<std::size_t>(best->unit));
-    std::optional<QString> failed =
-        write_moment(moment, *best, plan, run.setup, header, written, QString());
-    if (!failed && ::rename(QFile::encodeName(written).constData(),
+    writings.push_back({moment, staging.path,
+                        std::async(launch, [moment, &best, &plan, &run, header = std::move(header),
+                                            written = staging.path] {
+                          return write_moment(moment, *best, plan, run.setup, header, written,
+                                              QString());
+                        })});
+  }
+  // The moments after one that cannot be kept are not kept either: only
+  // what this run wrote is in their staging folders.
+  const auto abandon_after = [&writings](std::size_t at) {
+    for (std::size_t later = at + 1; later < writings.size(); ++later) {
+      Writing& w = writings[later];
+      if (!w.failed.valid()) continue;
+      if (w.failed.wait_for(std::chrono::seconds(0)) != std::future_status::deferred) {
+        w.failed.wait();
+      }
+      QDir(w.staging).removeRecursively();
+    }
+  };
+  for (std::size_t at = 0; at < writings.size(); ++at) {
+    Writing& w = writings[at];
+    const MomentKind& kind = moment_kind(w.moment);
+    const std::optional<KeptMoment>& best = kept.best(w.moment);
+    if (!best) {
+      listed << QStringLiteral("%1: none").arg(text(kind.folder));
+      continue;
+    }
+    const QString folder = dir.filePath(text(kind.folder));
+    std::optional<QString> failed;
+    try {
+      failed = w.failed.get();
+    } catch (...) {
+      abandon_after(at);
+      throw;
+    }
+    if (!failed && ::rename(QFile::encodeName(w.staging).constData(),
                             QFile::encodeName(folder).constData()) != 0) {
-      failed =
-          QStringLiteral("cannot rename %1 to %2: %3").arg(written, folder, qt_error_string(errno));
+      failed = QStringLiteral("cannot rename %1 to %2: %3")
+                   .arg(w.staging, folder, qt_error_string(errno));
     }
     if (failed) {
       // Only what this run wrote is in it.
-      QDir(written).removeRecursively();
-      return cannot_keep(*failed);
+      QDir(w.staging).removeRecursively();
+      abandon_after(at);
+      return cannot_keep(kind, *failed);
     }
     listed
         << QStringLiteral("%1: %2; %3").arg(text(kind.folder), figure(kind, *best), where(*best));
-    if (const std::optional<QString> list_failed = write_list()) return list_failed;
+    if (const std::optional<QString> list_failed = write_list()) {
+      abandon_after(at);
+      return list_failed;
+    }
   }
+  if (stopped) return stopped;
   return write_list();
 }
 

@@ -31,6 +31,9 @@ struct KeepRun {
   uint64_t seed = 0;
   const std::vector<UnitPlan>& units;
   const PlaySetup& setup;
+  // With more than one, the moments are played, recorded and replayed side
+  // by side.
+  int jobs = 1;
 };
 
 // The list of the moments a --keep folder holds.
