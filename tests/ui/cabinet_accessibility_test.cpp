@@ -7,8 +7,8 @@
 
 #include "core/machine.h"
 #include "money/cash_ladder.h"
-#include "ui/window/cabinet_reading.h"
-#include "ui/window/cabinet_teller.h"
+#include "ui/accessibility/cabinet_reading.h"
+#include "ui/accessibility/cabinet_teller.h"
 #include "ui/window/layout.h"
 #include "ui/window/machine_view.h"
 

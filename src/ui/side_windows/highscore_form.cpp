@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "core/machine.h"
-#include "ui/side_windows/highscore_table_accessibility.h"
+#include "ui/accessibility/highscore_table_accessibility.h"
 #include "ui/side_windows/side_inputs.h"
 #include "ui/side_windows/side_window_style.h"
 #include "ui/window/wall_clock_driver.h"

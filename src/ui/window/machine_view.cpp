@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "core/machine.h"
-#include "ui/window/cabinet_accessibility.h"
+#include "ui/accessibility/cabinet_accessibility.h"
 
 namespace zorvane::ui {
 

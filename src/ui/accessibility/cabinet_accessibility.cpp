@@ -1,4 +1,4 @@
-#include "ui/window/cabinet_accessibility.h"
+#include "ui/accessibility/cabinet_accessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "core/machine.h"
-#include "ui/window/cabinet_reading.h"
-#include "ui/window/cabinet_teller.h"
+#include "ui/accessibility/cabinet_reading.h"
+#include "ui/accessibility/cabinet_teller.h"
 #include "ui/window/layout.h"
 #include "ui/window/machine_view.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/controls.h"
-#include "ui/window/cabinet_reading.h"
+#include "ui/accessibility/cabinet_reading.h"
 
 namespace zorvane {
 struct Machine;

@@ -1,4 +1,4 @@
-#include "ui/window/cabinet_teller.h"
+#include "ui/accessibility/cabinet_teller.h"
 
 #include "core/machine.h"
 

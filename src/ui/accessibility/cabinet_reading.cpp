@@ -1,4 +1,4 @@
-#include "ui/window/cabinet_reading.h"
+#include "ui/accessibility/cabinet_reading.h"
 
 #include <QStringList>
 

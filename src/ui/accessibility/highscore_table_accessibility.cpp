@@ -1,4 +1,4 @@
-#include "ui/side_windows/highscore_table_accessibility.h"
+#include "ui/accessibility/highscore_table_accessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
