@@ -6,7 +6,7 @@
 #include "core/machine.h"
 #include "storage/saved_file_reader.h"
 #include "storage/whole_file_write.h"
-#include "trace/input_text.h"
+#include "trace/recording_lines.h"
 
 namespace zorvane::trace {
 
@@ -39,19 +39,21 @@ Recorder::Recorder(MachineImage start, QStringList header, bool draws_recorded)
       last_input_ms_(start_.timers.now()) {
   if (draws_recorded_) start_.random = {};
   for (const QString& line : header) script_ << QStringLiteral("# ") + line;
-  script_ << QStringLiteral("restore ") + file_name(kStartSnapshot);
+  script_ << recording_line_text(RestoreCommand{file_name(kStartSnapshot)});
 }
 
 void Recorder::flush_queued() {
   if (!draws_.isEmpty()) {
-    QStringList values;
-    for (const int v : draws_) values << QString::number(v);
-    script_ << QStringLiteral("draws ") + values.join(QLatin1Char(' '));
+    script_ << recording_line_text(DrawsCommand{{draws_.begin(), draws_.end()}});
     draws_.clear();
   }
-  for (const bool yes : answers_)
-    script_ << (yes ? QStringLiteral("answer yes") : QStringLiteral("answer no"));
+  for (const bool yes : answers_) script_ << recording_line_text(AnswerCommand{yes});
   answers_.clear();
+}
+
+void Recorder::wait_until(int64_t now) {
+  if (now > last_input_ms_) script_ << recording_line_text(WaitCommand{now - last_input_ms_});
+  last_input_ms_ = now;
 }
 
 void Recorder::input(const Machine& m, const PlayerInput& given) {
@@ -60,9 +62,8 @@ void Recorder::input(const Machine& m, const PlayerInput& given) {
 
 void Recorder::input(int64_t now, const PlayerInput& given) {
   flush_queued();
-  if (now > last_input_ms_) script_ << QStringLiteral("wait %1").arg(now - last_input_ms_);
-  last_input_ms_ = now;
-  script_ << input_text(given);
+  wait_until(now);
+  script_ << recording_line_text(given);
 }
 
 std::optional<QString> Recorder::finish(const Machine& m, const QString& folder,
@@ -74,8 +75,7 @@ std::optional<QString> Recorder::finish(MachineImage end, const QString& folder,
                                         const QStringList& kept_files) {
   flush_queued();
   const int64_t now = end.timers.now();
-  if (now > last_input_ms_) script_ << QStringLiteral("wait %1").arg(now - last_input_ms_);
-  last_input_ms_ = now;
+  wait_until(now);
   if (draws_recorded_) end.random = {};
 
   const QDir dir(folder);

@@ -74,6 +74,8 @@ class Recorder {
 
  private:
   void flush_queued();
+  // A wait from the last input to `now`, when time has passed.
+  void wait_until(int64_t now);
 
   MachineImage start_;
   bool draws_recorded_;

@@ -1,5 +1,7 @@
 #include "trace/recording_lines.h"
 
+#include <QStringList>
+
 #include "trace/input_text.h"
 
 namespace zorvane::trace {
@@ -46,6 +48,27 @@ std::optional<RecordingLine> parse_recording_line(const std::vector<Token>& toke
     return RestoreCommand{parse_file_name(tokens)};
   }
   return std::nullopt;
+}
+
+QString recording_line_text(const RecordingLine& line) {
+  return std::visit(
+      [](const auto& l) {
+        using L = std::decay_t<decltype(l)>;
+        if constexpr (std::is_same_v<L, RestoreCommand>) {
+          return QStringLiteral("restore ") + l.file;
+        } else if constexpr (std::is_same_v<L, WaitCommand>) {
+          return QStringLiteral("wait %1").arg(l.ms);
+        } else if constexpr (std::is_same_v<L, PlayerInput>) {
+          return input_text(l);
+        } else if constexpr (std::is_same_v<L, DrawsCommand>) {
+          QStringList values;
+          for (const int v : l.values) values << QString::number(v);
+          return QStringLiteral("draws ") + values.join(QLatin1Char(' '));
+        } else {
+          return l.yes ? QStringLiteral("answer yes") : QStringLiteral("answer no");
+        }
+      },
+      line);
 }
 
 }  // namespace zorvane::trace

@@ -42,4 +42,7 @@ using RecordingLine =
 // none of a recording's. A ScriptError says why the words are wrong.
 std::optional<RecordingLine> parse_recording_line(const std::vector<Token>& tokens);
 
+// The line as a recording writes it, which parse_recording_line reads back.
+QString recording_line_text(const RecordingLine& line);
+
 }  // namespace zorvane::trace
