@@ -139,7 +139,7 @@ std::variant<RecordingScript, QString> read_recording_script(const QString& fold
                    .arg(kMostRecordingSpanMs / (60 * 60 * 1000));
       }
     }
-    script.steps.push_back({i + 1, std::move(*command)});
+    script.steps.push_back(std::move(*command));
   }
   if (!restored) return QStringLiteral("%1 restores no snapshot").arg(path);
   return script;

@@ -24,20 +24,14 @@ inline constexpr int64_t kMostRecordingSpanMs = int64_t{24} * 60 * 60 * 1000;
 // ever does, so a replay also stops past this many ticks.
 inline constexpr int64_t kMostRecordingTicks = 8'000'000;
 
-// A line of a recording after its restore: a wait, an input, draws or an
-// answer, with its line number in the script.
-struct RecordedStep {
-  qsizetype line;
-  RecordingLine command;
-};
-
 struct RecordingScript {
   // The script as read, for the script driver to run: the same text that
   // was checked, never read again.
   QStringList lines;
   // The start snapshot it restores, beside it.
   QString start;
-  std::vector<RecordedStep> steps;
+  // Its lines after the restore: waits, inputs, draws and answers.
+  std::vector<RecordingLine> steps;
   // The machine's time from the start to the end: its waits, added up.
   int64_t span_ms = 0;
   // The copies of the data folder's files the recording says it holds,

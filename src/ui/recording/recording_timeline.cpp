@@ -14,12 +14,12 @@ std::variant<RecordingTimeline, QString> read_recording_timeline(const QString& 
   if (const auto* reason = std::get_if<QString>(&image)) return *reason;
   timeline.start = std::move(std::get<MachineImage>(image));
   int64_t t = timeline.start.timers.now();
-  for (trace::RecordedStep& step : script.steps) {
-    if (const auto* wait = std::get_if<trace::WaitCommand>(&step.command)) {
+  for (trace::RecordingLine& step : script.steps) {
+    if (const auto* wait = std::get_if<trace::WaitCommand>(&step)) {
       t += wait->ms;
       continue;
     }
-    timeline.steps.push_back({t, std::move(step.command)});
+    timeline.steps.push_back({t, std::move(step)});
   }
   timeline.end_ms = t;
   return timeline;
