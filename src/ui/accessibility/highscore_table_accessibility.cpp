@@ -17,6 +17,23 @@ constexpr std::array<const char*, kHighscoreTableColumns> kColumnTitles{"Place",
 
 class HighscoreTableAccessible;
 
+// The table and its cells only show: a reader may read them, never change
+// them, and once the window is gone they say so.
+QAccessible::State read_only_state(bool valid) {
+  QAccessible::State s;
+  s.readOnly = true;
+  s.invalid = !valid;
+  return s;
+}
+
+// The screen rectangle from the top left of one cell of the form's grid to
+// the bottom right of another.
+QRect cells_on_screen(const HighscoreForm& form, int first_row, int last_row) {
+  const QRect first = HighscoreForm::cell_rect(first_row, 0);
+  const QRect last = HighscoreForm::cell_rect(last_row, 25);
+  return {form.mapToGlobal(first.topLeft()), form.mapToGlobal(last.bottomRight())};
+}
+
 // One cell of the table; it lives as long as the table, which registers it.
 class HighscoreCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
  public:
@@ -38,18 +55,10 @@ class HighscoreCellAccessible : public QAccessibleInterface, public QAccessibleT
   void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {
     if (!isValid()) return {};
-    const QRect first = HighscoreForm::cell_rect(row_ + 1, 0);
-    const QRect last = HighscoreForm::cell_rect(row_ + 1, 25);
-    const QRect row(form_->mapToGlobal(first.topLeft()), form_->mapToGlobal(last.bottomRight()));
-    return row;
+    return cells_on_screen(*form_, row_ + 1, row_ + 1);
   }
   QAccessible::Role role() const override { return QAccessible::Cell; }
-  QAccessible::State state() const override {
-    QAccessible::State s;
-    s.readOnly = true;
-    s.invalid = !isValid();
-    return s;
-  }
+  QAccessible::State state() const override { return read_only_state(isValid()); }
   void* interface_cast(QAccessible::InterfaceType type) override {
     return type == QAccessible::TableCellInterface
                ? static_cast<QAccessibleTableCellInterface*>(this)
@@ -114,17 +123,10 @@ class HighscoreTableAccessible : public QAccessibleInterface, public QAccessible
   void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {
     if (!isValid()) return {};
-    const QRect first = HighscoreForm::cell_rect(1, 0);
-    const QRect last = HighscoreForm::cell_rect(kHighScoreRows, 25);
-    return QRect(form_->mapToGlobal(first.topLeft()), form_->mapToGlobal(last.bottomRight()));
+    return cells_on_screen(*form_, 1, kHighScoreRows);
   }
   QAccessible::Role role() const override { return QAccessible::Table; }
-  QAccessible::State state() const override {
-    QAccessible::State s;
-    s.readOnly = true;
-    s.invalid = !isValid();
-    return s;
-  }
+  QAccessible::State state() const override { return read_only_state(isValid()); }
   void* interface_cast(QAccessible::InterfaceType type) override {
     return type == QAccessible::TableInterface ? static_cast<QAccessibleTableInterface*>(this)
                                                : nullptr;
