@@ -1,4 +1,3 @@
-#include "machine/boot_machine.h"
 
 #include "core/machine.h"
 #include "core/splash.h"

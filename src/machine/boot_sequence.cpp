@@ -1,4 +1,4 @@
-#include "machine/boot_sequence.h"
+#include "machine/start_up.h"
 
 #include <array>
 

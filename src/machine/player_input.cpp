@@ -1,7 +1,6 @@
 #include "machine/player_input.h"
 
 #include "core/machine.h"
-#include "machine/input.h"
 #include "machine/keyboard.h"
 #include "machine/save_and_exit.h"
 #include "windows/window_buttons.h"

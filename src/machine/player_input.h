@@ -13,6 +13,10 @@ namespace zorvane {
 
 struct Machine;
 
+// A click on a picture control. It reaches the machine only while the
+// control is enabled, as on the cabinet a dark button is dead.
+void click(Machine& m, Control c);
+
 // What a player can do to the machine, whoever the player is: a person at
 // the window, a script, a recording played back or a bot. Each driver hands
 // these to `perform`, so they all reach the machine the same way.

@@ -5,7 +5,7 @@
 #include "core/splash.h"
 #include "features/nudges.h"
 #include "features/streak_feature.h"
-#include "machine/boot_sequence.h"
+#include "machine/start_up.h"
 #include "machine/ticks.h"
 #include "money/cash_ladder.h"
 #include "money/payout.h"

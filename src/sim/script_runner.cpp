@@ -4,9 +4,9 @@
 #include <QDir>
 
 #include "core/machine_snapshot.h"
-#include "machine/boot_machine.h"
 #include "machine/player_input.h"
 #include "machine/snapshot_file.h"
+#include "machine/start_up.h"
 #include "machine/ticks.h"
 #include "presentation/display.h"
 #include "sim/script_parser.h"

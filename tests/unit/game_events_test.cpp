@@ -8,7 +8,7 @@
 #include "features/hold_press.h"
 #include "features/nudges.h"
 #include "game_fixture.h"
-#include "machine/input.h"
+#include "machine/player_input.h"
 #include "money/payout.h"
 #include "money/repeat_chance.h"
 #include "money/transfer.h"

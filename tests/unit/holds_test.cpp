@@ -4,7 +4,7 @@
 #include "features/hold_press.h"
 #include "features/holds.h"
 #include "game_fixture.h"
-#include "machine/input.h"
+#include "machine/player_input.h"
 #include "money/credit_line.h"
 
 namespace zorvane {

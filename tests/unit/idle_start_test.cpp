@@ -2,7 +2,7 @@
 
 #include "core/idle.h"
 #include "game_fixture.h"
-#include "machine/input.h"
+#include "machine/player_input.h"
 #include "money/new_game.h"
 #include "money/transfer.h"
 

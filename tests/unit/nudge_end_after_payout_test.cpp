@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game_fixture.h"
-#include "machine/input.h"
+#include "machine/player_input.h"
 #include "money/payout.h"
 
 namespace zorvane {

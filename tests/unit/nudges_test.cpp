@@ -2,7 +2,7 @@
 
 #include "features/nudges.h"
 #include "game_fixture.h"
-#include "machine/input.h"
+#include "machine/player_input.h"
 
 namespace zorvane {
 namespace {

@@ -4,9 +4,9 @@
 #include <array>
 #include <sstream>
 
-#include "machine/boot_machine.h"
 #include "machine/keyboard.h"
 #include "machine/player_input.h"
+#include "machine/start_up.h"
 #include "machine/ticks.h"
 #include "storage/memory_storage.h"
 #include "trace/recorder.h"

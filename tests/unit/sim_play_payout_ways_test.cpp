@@ -5,7 +5,7 @@
 
 #include "features/hold_press.h"
 #include "game_fixture.h"
-#include "machine/input.h"
+#include "machine/player_input.h"
 #include "sim/play/books/books_keeper.h"
 #include "sim/play/play_session.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "machine/input.h"
 #include "machine/keyboard.h"
 #include "machine/menu_commands.h"
+#include "machine/player_input.h"
 #include "machine_fixture.h"
 #include "money/hold_offer.h"
 #include "money/new_game.h"

@@ -6,7 +6,7 @@
 
 #include "core/message_caption.h"
 #include "core/splash.h"
-#include "machine/boot_machine.h"
+#include "machine/start_up.h"
 #include "storage/game_file.h"
 #include "storage/high_score_file.h"
 #include "ui/settings/window_comforts.h"

@@ -1,4 +1,4 @@
-#include "machine/input.h"
+#include "machine/player_input.h"
 
 #include "core/machine.h"
 #include "features/hold_press.h"
