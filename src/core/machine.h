@@ -45,11 +45,25 @@ struct Machine {
   // Money as the display shows it, remembered for `config.locale` (see
   // money_text).
   mutable MoneyTexts money_texts;
+  // What the display's last refresh drew (see refresh_display).
+  DrawnDisplay drawn_display;
 };
 
 // Panel changes go through these so the outputs hear of every real change.
-void show(Machine& m, Control c, Image image);
-void set_enabled(Machine& m, Control c, bool enabled);
+// They stand here, inline, as every tick of a lamp show or a reel spin calls
+// them many times, and most calls change nothing.
+inline void show(Machine& m, Control c, Image image) {
+  Panel::ControlFace& face = m.panel.controls[index_of(c)];
+  if (face.image == image) return;
+  face.image = image;
+  m.out.picture_changed(c, image);
+}
+inline void set_enabled(Machine& m, Control c, bool enabled) {
+  Panel::ControlFace& face = m.panel.controls[index_of(c)];
+  if (face.enabled == enabled) return;
+  face.enabled = enabled;
+  m.out.enabled_changed(c, enabled);
+}
 void set_check(Machine& m, MenuCheck item, bool checked);
 inline bool shows(const Machine& m, Control c, Image image) {
   return m.panel.image(c) == image;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 #include "core/machine.h"
 
@@ -56,6 +58,33 @@ static_assert(std::all_of(kGlyphs.begin(), kGlyphs.end(),
                           [](const Glyph& g) { return g.character < kTableSize; }),
               "every glyph must be in the table");
 
+void draw_cell(std::array<Image, kDisplayCells>& cells, std::size_t i, char16_t code) {
+  if (code >= kTableSize) return;
+  if (const Image image = kGlyphTable[code]; image != Image::unset) cells[i] = image;
+}
+
+// Draws the first 26 of `characters` into the cells. Cells whose character
+// the last drawing had too are left alone when the cells still read as that
+// drawing left them (DrawnDisplay); four characters are compared at once.
+void draw_cells(Machine& m, const QChar* characters) {
+  std::array<Image, kDisplayCells>& cells = m.panel.cells;
+  DrawnDisplay& drawn = m.drawn_display;
+  DrawnDisplay::Characters now{};
+  std::memcpy(now.data(), characters, kDisplayCells * sizeof(char16_t));
+  // Compared and copied as bytes: std::equal goes picture by picture.
+  const bool as_left =
+      drawn.drawn && std::memcmp(drawn.cells.data(), cells.data(), sizeof cells) == 0;
+  for (std::size_t run = 0; run < DrawnDisplay::kRuns; ++run) {
+    if (as_left && drawn.run(run) == DrawnDisplay::run_of(now, run)) continue;
+    const std::size_t from = run * DrawnDisplay::kRun;
+    const std::size_t to = std::min(from + DrawnDisplay::kRun, kDisplayCells);
+    for (std::size_t i = from; i < to; ++i) draw_cell(cells, i, now[i]);
+  }
+  drawn.characters = now;
+  std::memcpy(drawn.cells.data(), cells.data(), sizeof cells);
+  drawn.drawn = true;
+}
+
 }  // namespace
 
 std::optional<Image> display_image(QChar c) {
@@ -91,12 +120,7 @@ void refresh_display(Machine& m) {
     text.resize(kDisplayWidth);
     std::fill(text.begin() + shown, text.end(), QChar(u' '));
   }
-  const QChar* characters = text.constData();
-  for (std::size_t i = 0; i < kDisplayCells; ++i) {
-    const char16_t code = characters[i].unicode();
-    if (code >= kTableSize) continue;
-    if (const Image image = kGlyphTable[code]; image != Image::unset) m.panel.cells[i] = image;
-  }
+  draw_cells(m, text.constData());
   m.state.display_cell = kDisplayWidth;
   m.out.display_refreshed(text, m.panel.cells);
 }
