@@ -123,8 +123,14 @@ const QString& remembered_money_text(const Machine& m, float pounds, int64_t cen
   MoneyTexts& texts = learned_texts(m);
   const bool negative = pounds < 0;
   const uint64_t key = static_cast<uint64_t>(cents) << 1U | (negative ? 1U : 0U);
-  return texts.memo.text(key, [&] {
-    return texts.shape ? texts.shape->text(cents, negative) : format_money(texts.locale, pounds);
+  return texts.memo.text(key, [&](QString& into) {
+    if (!texts.shape) {
+      into = format_money(texts.locale, pounds);
+      return;
+    }
+    DisplayLine line;
+    texts.shape->append_to(line, cents, negative);
+    into.setUnicode(line.constData(), line.size());
   });
 }
 

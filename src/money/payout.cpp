@@ -14,10 +14,6 @@ namespace zorvane {
 
 namespace {
 
-QString money(const Machine& m, float pounds) {
-  return money_text(m, pounds);
-}
-
 void put(Machine& m, const QString& text) {
   // Copied into the display's own room: taking a fixed text's data would
   // make the refresh's padding allocate anew on every tick.
@@ -36,6 +32,15 @@ void show_slide(Machine& m, int gap) {
 
 QString you_have_won() {
   return QStringLiteral("     YOU'VE WON ");
+}
+
+// YOU'VE WON and the prize, put together on the stack: every other tick of
+// the prize's show writes it anew.
+void show_won_sum(Machine& m) {
+  DisplayLine line;
+  append_text(line, you_have_won());
+  append_money_text(m, line, m.state.win_amount);
+  show_display_line(m, line);
 }
 
 // Each tick of a payout moves ten pence from the machine to the bank.
@@ -90,7 +95,7 @@ void newbonuswin_Timer(Machine& m) {
   } else if (step >= 6 && step <= 28) {
     if (step % 2 == 0) {
       m.timers.set_interval(TimerId::newbonuswin, 50);
-      put(m, you_have_won() + money(m, s.win_amount));
+      show_won_sum(m);
     } else {
       put(m, you_have_won());
     }
@@ -109,7 +114,7 @@ void newbonuswin_Timer(Machine& m) {
   } else if (step >= 48 && step <= 64) {
     if (step % 2 == 0) {
       m.timers.set_interval(TimerId::newbonuswin, 80);
-      put(m, you_have_won() + money(m, s.win_amount));
+      show_won_sum(m);
       play_sound(m, QStringLiteral("win2bank.wav"));
     } else if (pence_of(s.win_amount) == 0) {
       s.payout_step = 65;
@@ -131,7 +136,10 @@ void newbonuswin_Timer(Machine& m) {
       show_credit_line(m, s.bank >= 10 ? 16 : 17);
     } else {
       if (step == 77) play_sound(m, QStringLiteral("bonuswin.wav"));
-      put(m, QString(22, u' ') + plain_number(s.credits));
+      DisplayLine line;
+      append_spaces(line, 22);
+      append_plain_number(line, s.credits);
+      show_display_line(m, line);
     }
   } else if (step == 91) {
     finish_payout(m);

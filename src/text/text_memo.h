@@ -15,12 +15,14 @@ class TextMemo {
  public:
   TextMemo() : entries_(kSize) {}
 
-  // The text stays in the table until another key takes its place.
-  template <typename Make>
-  const QString& text(uint64_t key, Make make) {
+  // The text stays in the table until another key takes its place. `write`
+  // puts a missing text into the room of the one it replaces, so a long
+  // payout, which shows new sums all the time, asks for no memory.
+  template <typename Write>
+  const QString& text(uint64_t key, Write write) {
     Entry& e = entries_[slot_of(key)];
     if (!e.used || e.key != key) {
-      e.text = make();
+      write(e.text);
       e.key = key;
       e.used = true;
     }
