@@ -59,19 +59,27 @@ std::optional<int64_t> Scheduler::next_due() const {
 }
 
 std::optional<TimerId> Scheduler::take_due(int64_t limit) {
-  std::size_t best = kTimerCount;
-  // In table order, so the first of several timers due together wins.
-  for (uint32_t running = enabled_; running != 0; running &= running - 1) {
-    const auto i = static_cast<std::size_t>(std::countr_zero(running));
-    const Slot& s = slots_[i];
-    if (s.due <= limit && (best == kTimerCount || s.due < slots_[best].due)) best = i;
+  if (enabled_ == 0) {
+    now_ = std::max(now_, limit);
+    return std::nullopt;
   }
-  if (best == kTimerCount) {
+  // The earliest running timer, the first in table order among those due
+  // together; whether it is due by `limit` is asked of it alone.
+  auto best = static_cast<std::size_t>(std::countr_zero(enabled_));
+  int64_t best_due = slots_[best].due;
+  for (uint32_t running = enabled_ & (enabled_ - 1); running != 0; running &= running - 1) {
+    const auto i = static_cast<std::size_t>(std::countr_zero(running));
+    if (slots_[i].due < best_due) {
+      best = i;
+      best_due = slots_[i].due;
+    }
+  }
+  if (best_due > limit) {
     now_ = std::max(now_, limit);
     return std::nullopt;
   }
   Slot& s = slots_[best];
-  now_ = s.due;
+  now_ = best_due;
   s.due += s.interval_ms;
   return kTimerTable[best].id;
 }
