@@ -97,6 +97,37 @@ TEST_F(DisplayTest, LeadingSpacesPlaceTheText) {
   EXPECT_EQ(m.state.display_cell, 26);
 }
 
+// The display remembers what it last drew and redraws only changed
+// characters; the cells must still follow the text whatever happened to
+// them in between, and a change anywhere in the 26 must reach its cell.
+TEST_F(DisplayTest, RedrawingFollowsTheTextAndTheCellsAsTheyAre) {
+  const QString text = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+  struct Case {
+    const char* what;
+    void (*meddle)(Machine&);
+  };
+  const Case cases[] = {
+      {"all cells blanked, as a fresh start does",
+       [](Machine& mm) { mm.panel.cells.fill(Image::none); }},
+      {"one cell put back from elsewhere, as a snapshot may",
+       [](Machine& mm) { mm.panel.cells[5] = Image::q; }},
+      {"the last cell set apart", [](Machine& mm) { mm.panel.cells[25] = Image::unset; }},
+  };
+  for (const Case& c : cases) {
+    put(text);
+    c.meddle(m);
+    put(text);
+    EXPECT_EQ(shown(), text) << c.what;
+  }
+  for (int cell : {0, 3, 4, 23, 24, 25}) {
+    put(text);
+    QString changed = text;
+    changed[cell] = u'9';
+    put(changed);
+    EXPECT_EQ(shown(), changed) << "cell " << cell;
+  }
+}
+
 TEST(DisplayChar, ReadsEveryPictureBackToItsCharacter) {
   for (char16_t c = u' '; c < 0x7f; ++c) {
     if (const auto image = display_image(QChar(c))) {
