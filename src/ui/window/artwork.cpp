@@ -24,18 +24,15 @@ Artwork::Artwork(QString folder) : folder_(std::move(folder)) {
 
 Artwork::~Artwork() = default;
 
-QSvgRenderer* Artwork::renderer(const QString& name) {
-  auto it = renderers_.find(name);
-  if (it == renderers_.end()) {
-    auto loaded =
-        std::make_shared<QSvgRenderer>(folder_ + QLatin1Char('/') + name + QLatin1String(".svg"));
-    it = renderers_.insert(name, loaded->isValid() ? loaded : nullptr);
-  }
-  return it->get();
+std::unique_ptr<QSvgRenderer> Artwork::renderer(const QString& name) const {
+  auto loaded =
+      std::make_unique<QSvgRenderer>(folder_ + QLatin1Char('/') + name + QLatin1String(".svg"));
+  if (!loaded->isValid()) return nullptr;
+  return loaded;
 }
 
 QSize Artwork::natural_size(std::string_view name) {
-  QSvgRenderer* svg = renderer(to_qstring(name));
+  const std::unique_ptr<QSvgRenderer> svg = renderer(to_qstring(name));
   return svg ? svg->defaultSize() : QSize();
 }
 
@@ -51,7 +48,7 @@ QPixmap Artwork::pixmap(std::string_view name, QSize device_size) {
       QStringLiteral("%1@%2x%3").arg(art).arg(device_size.width()).arg(device_size.height());
   if (const QPixmap* cached = cache_.object(key)) return *cached;
 
-  QSvgRenderer* svg = renderer(art);
+  const std::unique_ptr<QSvgRenderer> svg = renderer(art);
   if (!svg) return {};
   QPixmap rendered(device_size);
   rendered.fill(Qt::transparent);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QCache>
-#include <QHash>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -17,6 +16,9 @@ namespace zorvane::ui {
 // Turns the SVG artwork into pixmaps at exactly the device pixels they cover,
 // so every window size stays sharp. Rendered pixmaps are kept per (picture,
 // size); a resize renders afresh and the old sizes age out of the cache.
+// The SVG file is read again for each rendering and let go after it: a
+// picture is rendered once per size, and the documents kept for every
+// picture shown held more memory than the pixmaps made from them.
 class Artwork {
  public:
   // `folder` holds one `<name>.svg` per picture; the bundled artwork by default.
@@ -32,10 +34,9 @@ class Artwork {
   QSize natural_size(std::string_view name);
 
  private:
-  QSvgRenderer* renderer(const QString& name);
+  std::unique_ptr<QSvgRenderer> renderer(const QString& name) const;
 
   QString folder_;
-  QHash<QString, std::shared_ptr<QSvgRenderer>> renderers_;
   QCache<QString, QPixmap> cache_;
 };
 
