@@ -122,6 +122,7 @@ TEST(SoundPlayer, VolumeStepsRiseFromSilenceToFullGain) {
 TEST(SoundPlayer, AMissingFolderIsSilent) {
   const QTemporaryDir parent;
   SoundPlayer p(parent.filePath(QStringLiteral("sounds")));
+  p.load();
   EXPECT_EQ(p.cue_count(), 0);
   p.play(QStringLiteral("win.wav"));
 }
@@ -141,9 +142,14 @@ TEST(SoundPlayerOnAudio, CuesReallyPlayAndCutEachOtherOff) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
       });
   SoundPlayer& p = *player;
+  EXPECT_EQ(p.cue_count(), 0) << "the cues wait for the window's first frame";
+  // A volume chosen before the cues are made reaches them.
+  p.set_volume(cue_gain(50));
+  p.load();
   ASSERT_EQ(p.cue_count(), 22);
   const Cue* win = p.cue(QStringLiteral("win.wav"));
   const Cue* repeat = p.cue(QStringLiteral("repeat.wav"));
+  EXPECT_FLOAT_EQ(win->volume(), cue_gain(50));
 
   p.play(QStringLiteral("win.wav"));
   ASSERT_TRUE(wait_for([&] { return win->playing(); })) << "win.wav never started";
@@ -184,9 +190,11 @@ class HeardMessages {
   QStringList lines_;
 };
 
-// With no audio device, one line says so, not one for every cue. The effects
-// warn as their samples come in from the loading thread, so the test waits
-// for a second warning a while before it takes there is none.
+// With no audio device, one line says so, not one for every cue, and only
+// once the cues are made: asking for the audio outputs is left until after
+// the first frame. The effects warn as their samples come in from the
+// loading thread, so the test waits for a second warning a while before it
+// takes there is none.
 TEST(SoundPlayerWithoutAudio, SaysOnceThatThereIsNoDevice) {
   if (!QMediaDevices::audioOutputs().isEmpty()) GTEST_SKIP() << "an audio device is present";
   const QString warning = QStringLiteral("No audio device detected");
@@ -198,6 +206,8 @@ TEST(SoundPlayerWithoutAudio, SaysOnceThatThereIsNoDevice) {
           delete gone;
           QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         });
+    EXPECT_EQ(heard.count(warning), 0) << "made before the cues were asked for";
+    player->play(QStringLiteral("win.wav"));
     wait_for([&] { return heard.count(warning) > 1; }, 1500);
   }
   EXPECT_EQ(heard.count(warning), 1);

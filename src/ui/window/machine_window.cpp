@@ -91,6 +91,11 @@ void MachineWindow::use_mode(std::unique_ptr<WindowMode> mode) {
   outputs_.set_mode(mode_.get());
 }
 
+void MachineWindow::load_sounds_soon() {
+  QMetaObject::invokeMethod(
+      this, [this] { sounds_.load(); }, Qt::QueuedConnection);
+}
+
 void MachineWindow::record(trace::RecordingRandom& random, QString folder, QStringList header) {
   Q_ASSERT(&machine_.random == &random);
   Q_ASSERT(!loaded() && !splash());
@@ -103,6 +108,7 @@ std::optional<QString> MachineWindow::play_back(const QString& folder, PlaybackR
   if (std::optional<QString> failed = playback->play(folder)) return failed;
   playback_ = playback.get();
   use_mode(std::move(playback));
+  load_sounds_soon();
   return std::nullopt;
 }
 

@@ -69,8 +69,11 @@ class MachineWindow : public QMainWindow {
 
   // The program starts: the splash window `Software` shows and its timer
   // runs on the wall clock. When the machine says the splash is done, the
-  // window loads.
-  void show_splash() { mode_->show_splash(); }
+  // window loads. The sound cues are made once the splash is out.
+  void show_splash() {
+    mode_->show_splash();
+    load_sounds_soon();
+  }
   // The machine window loads, once: it shows where the player left it, or
   // else in the middle of the screen; its clock starts at 0, and the machine
   // starts up (data folder, saved files, the face, the boot show).
@@ -134,6 +137,10 @@ class MachineWindow : public QMainWindow {
 
  private:
   void use_mode(std::unique_ptr<WindowMode> mode);
+  // Makes the sound cues as the event loop comes round again, after the
+  // first frame, which does not wait for them; the first cue of the boot
+  // show is seconds away.
+  void load_sounds_soon();
   std::unique_ptr<SideForm> make_side_form(SideWindow window);
   void run_system_info();
 

@@ -7,6 +7,7 @@
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
+#include <utility>
 
 namespace zorvane::ui {
 
@@ -35,13 +36,17 @@ std::unique_ptr<Cue> load_effect_cue(const QString& path) {
 
 }  // namespace
 
-SoundPlayer::SoundPlayer(const QString& folder) {
-  if (wave_files(QDir(folder)).isEmpty()) return;
+SoundPlayer::SoundPlayer(QString folder) : unloaded_(std::move(folder)) {}
+
+void SoundPlayer::load() {
+  const QString folder = std::exchange(unloaded_, QString());
+  if (folder.isEmpty() || wave_files(QDir(folder)).isEmpty()) return;
   if (QMediaDevices::audioOutputs().isEmpty()) {
     qWarning().noquote() << "zorvane: No audio device detected; the machine plays without sound";
     return;
   }
   load_cues(folder, load_effect_cue);
+  for (const std::shared_ptr<Cue>& cue : std::as_const(cues_)) cue->set_volume(volume_);
 }
 
 SoundPlayer::SoundPlayer(const QString& folder, const CueLoader& load) {
@@ -66,6 +71,7 @@ float cue_gain(int percent) {
 }
 
 void SoundPlayer::play(const QString& file) {
+  load();
   // Every request silences the last cue, even one for a file that is not
   // there: the player asked for something new.
   if (last_) last_->stop();

@@ -23,18 +23,23 @@ using CueLoader = std::function<std::unique_ptr<Cue>(const QString& path)>;
 
 // Plays the cues of the `sounds` folder, one at a time: a new request cuts
 // off the cue that is sounding, as the cabinet's single speaker does. Every
-// `.wav` of the folder is loaded up front so a cue starts without delay. A
-// cue that is not there, a missing folder or no audio device are silent.
+// `.wav` of the folder is loaded before the first cue is asked for, so a cue
+// starts without delay. A cue that is not there, a missing folder or no
+// audio device are silent.
 class SoundPlayer {
  public:
-  // The cues as QSoundEffects on the default audio output. With no audio
-  // output at all no effect is made, as each would only warn about it, and
-  // standard error is told once; a device plugged in later is heard from
-  // the next start.
-  explicit SoundPlayer(const QString& folder);
-  // The cues as `load` makes them.
+  // The cues as QSoundEffects on the default audio output, made by load():
+  // asking for the audio outputs and making the effects is start-up time
+  // the first frame does not need. With no audio output at all no effect is
+  // made, as each would only warn about it, and standard error is told
+  // once; a device plugged in later is heard from the next start.
+  explicit SoundPlayer(QString folder);
+  // The cues as `load` makes them, made at once.
   SoundPlayer(const QString& folder, const CueLoader& load);
 
+  // Makes the cues, once; the window asks as soon as its first frame is
+  // out. A cue asked for before then makes them first.
+  void load();
   void play(const QString& file);
   // Sets the gain of every cue, from 0 (silent) to 1 (as recorded). This is
   // the player's volume, apart from the machine's own sound option: a muted
@@ -48,6 +53,8 @@ class SoundPlayer {
  private:
   void load_cues(const QString& folder, const CueLoader& load);
 
+  // The folder whose cues load() has still to make; empty once made.
+  QString unloaded_;
   QHash<QString, std::shared_ptr<Cue>> cues_;
   Cue* last_ = nullptr;
   float volume_ = 1.0F;
