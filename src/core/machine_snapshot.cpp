@@ -1,6 +1,7 @@
 #include "core/machine_snapshot.h"
 
 #include <QHash>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -28,10 +29,24 @@ QByteArray latin(std::string_view s) {
   return {s.data(), static_cast<qsizetype>(s.size())};
 }
 
+// Every value is appended to the text in place: a replay takes the
+// machine's digest from this text after every tick.
+void append_number(QByteArray& out, long long v) {
+  char buf[24];
+  const std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, v);
+  out.append(buf, r.ptr - buf);
+}
+
+void append_number(QByteArray& out, unsigned long long v) {
+  char buf[24];
+  const std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, v);
+  out.append(buf, r.ptr - buf);
+}
+
 // Texts go in double quotes; a quote, a backslash and every control
 // character are escaped, so a value is always one line.
-QByteArray quoted(const QString& text) {
-  QByteArray out = "\"";
+void append_quoted(QByteArray& out, const QString& text) {
+  out += '"';
   for (const char c : text.toUtf8()) {
     const auto u = static_cast<unsigned char>(c);
     if (c == '"' || c == '\\') {
@@ -45,7 +60,7 @@ QByteArray quoted(const QString& text) {
       out += c;
     }
   }
-  return out + '"';
+  out += '"';
 }
 
 std::optional<QString> unquoted(const QByteArray& value) {
@@ -76,10 +91,10 @@ std::optional<QString> unquoted(const QByteArray& value) {
 }
 
 // Nine significant digits bring every float back exactly.
-QByteArray float_text(float v) {
+void append_float(QByteArray& out, float v) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(v));
-  return buf;
+  out += buf;
 }
 
 std::optional<float> float_value(const QByteArray& text) {
@@ -106,15 +121,16 @@ std::optional<bool> on_off(const QByteArray& text) {
   return std::nullopt;
 }
 
-QByteArray on_off_text(bool on) {
-  return on ? "on" : "off";
+void append_on_off(QByteArray& out, bool on) {
+  out += on ? "on" : "off";
 }
 
 // A control that has never shown a picture has no picture's name.
 constexpr const char* kNoImage = "-";
 
-QByteArray image_word(Image i) {
-  return i == Image::unset ? QByteArray(kNoImage) : latin(image_name(i));
+void append_image(QByteArray& out, Image i) {
+  const std::string_view name = i == Image::unset ? std::string_view(kNoImage) : image_name(i);
+  out.append(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 std::optional<Image> image_value(const QByteArray& text) {
@@ -128,19 +144,12 @@ QList<QByteArray> words(const QByteArray& value) {
   return out;
 }
 
-// A row of display cells: the 26 pictures' names.
-// The cells' picture names, a space between two. Written straight into one
-// array: a replay takes the machine's digest, with every cell of the display
-// and the high-score table, after each tick.
-QByteArray cells_text(const std::array<Image, kDisplayCells>& cells) {
-  QByteArray out;
-  out.reserve(static_cast<qsizetype>(kDisplayCells) * 8);
-  for (const Image c : cells) {
-    if (!out.isEmpty()) out += ' ';
-    const std::string_view name = c == Image::unset ? std::string_view(kNoImage) : image_name(c);
-    out.append(name.data(), static_cast<qsizetype>(name.size()));
+// A row of display cells: the 26 pictures' names, a space between two.
+void append_cells(QByteArray& out, const std::array<Image, kDisplayCells>& cells) {
+  for (std::size_t k = 0; k < kDisplayCells; ++k) {
+    if (k > 0) out += ' ';
+    append_image(out, cells[k]);
   }
-  return out;
 }
 
 bool read_cells(const QByteArray& value, std::array<Image, kDisplayCells>& cells) {
@@ -159,9 +168,13 @@ bool read_cells(const QByteArray& value, std::array<Image, kDisplayCells>& cells
 // shape that the machine cannot hold is refused with what `beyond` says.
 struct Field {
   QByteArray key;
-  std::function<QByteArray(const MachineImage&)> write;
+  // Appends the value to the text, after the key and a space.
+  std::function<void(const MachineImage&, QByteArray&)> write;
   std::function<bool(MachineImage&, const QByteArray&)> read;
   std::function<std::optional<QString>(const MachineImage&)> beyond = {};
+  // Whether the line tells where the image's chance stands, which the
+  // digest leaves out.
+  bool chance = false;
 };
 
 // `at` finds the value in an image, const or not. Any text may end up in a
@@ -169,7 +182,8 @@ struct Field {
 // a saved line holds.
 template <typename At>
 void add_text(std::vector<Field>& f, QByteArray key, At at) {
-  f.push_back({std::move(key), [at](const MachineImage& i) { return quoted(at(i)); },
+  f.push_back({std::move(key),
+               [at](const MachineImage& i, QByteArray& out) { append_quoted(out, at(i)); },
                [at](MachineImage& i, const QByteArray& v) {
                  const std::optional<QString> t = unquoted(v);
                  if (t) at(i) = *t;
@@ -180,7 +194,8 @@ void add_text(std::vector<Field>& f, QByteArray key, At at) {
 
 template <typename At>
 void add_flag(std::vector<Field>& f, QByteArray key, At at) {
-  f.push_back({std::move(key), [at](const MachineImage& i) { return on_off_text(at(i)); },
+  f.push_back({std::move(key),
+               [at](const MachineImage& i, QByteArray& out) { append_on_off(out, at(i)); },
                [at](MachineImage& i, const QByteArray& v) {
                  const std::optional<bool> b = on_off(v);
                  if (b) at(i) = *b;
@@ -195,17 +210,20 @@ void add_state_fields(std::vector<Field>& f) {
         [&](auto member) {
           using Member = std::remove_cvref_t<decltype(std::declval<MachineState>().*member)>;
           if constexpr (std::is_same_v<Member, int16_t>) {
-            f.push_back(
-                {key,
-                 [member](const MachineImage& i) { return QByteArray::number(i.state.*member); },
-                 [member](MachineImage& i, const QByteArray& v) {
-                   const auto n = whole(v, INT16_MIN, INT16_MAX);
-                   if (n) i.state.*member = static_cast<int16_t>(*n);
-                   return n.has_value();
-                 }});
+            f.push_back({key,
+                         [member](const MachineImage& i, QByteArray& out) {
+                           append_number(out, static_cast<long long>(i.state.*member));
+                         },
+                         [member](MachineImage& i, const QByteArray& v) {
+                           const auto n = whole(v, INT16_MIN, INT16_MAX);
+                           if (n) i.state.*member = static_cast<int16_t>(*n);
+                           return n.has_value();
+                         }});
           } else if constexpr (std::is_same_v<Member, float>) {
             f.push_back({key,
-                         [member](const MachineImage& i) { return float_text(i.state.*member); },
+                         [member](const MachineImage& i, QByteArray& out) {
+                           append_float(out, i.state.*member);
+                         },
                          [member](MachineImage& i, const QByteArray& v) {
                            const auto x = float_value(v);
                            if (x) i.state.*member = *x;
@@ -216,14 +234,15 @@ void add_state_fields(std::vector<Field>& f) {
                 f, key, [member](auto& i) -> auto& { return i.state.*member; });
           } else if constexpr (std::is_same_v<Member, std::array<float, 10>>) {
             for (std::size_t k = 0; k < 10; ++k) {
-              f.push_back(
-                  {key + '[' + QByteArray::number(static_cast<int>(k + 1)) + ']',
-                   [member, k](const MachineImage& i) { return float_text((i.state.*member)[k]); },
-                   [member, k](MachineImage& i, const QByteArray& v) {
-                     const auto x = float_value(v);
-                     if (x) (i.state.*member)[k] = *x;
-                     return x.has_value();
-                   }});
+              f.push_back({key + '[' + QByteArray::number(static_cast<int>(k + 1)) + ']',
+                           [member, k](const MachineImage& i, QByteArray& out) {
+                             append_float(out, (i.state.*member)[k]);
+                           },
+                           [member, k](MachineImage& i, const QByteArray& v) {
+                             const auto x = float_value(v);
+                             if (x) (i.state.*member)[k] = *x;
+                             return x.has_value();
+                           }});
             }
           } else {
             for (std::size_t k = 0; k < 10; ++k) {
@@ -242,27 +261,29 @@ void add_timers(std::vector<Field>& f) {
     const TimerId id = t.id;
     // The time to the next tick rather than its moment, so the clock is
     // written once.
-    f.push_back(
-        {"timer." + latin(t.name),
-         [id](const MachineImage& i) {
-           return on_off_text(i.timers.is_enabled(id)) + ' ' +
-                  QByteArray::number(i.timers.interval(id)) + ' ' +
-                  QByteArray::number(static_cast<qlonglong>(i.timers.due(id) - i.timers.now()));
-         },
-         [id](MachineImage& i, const QByteArray& v) {
-           const QList<QByteArray> w = words(v);
-           if (w.size() != 3) return false;
-           const auto on = on_off(w[0]);
-           const auto interval = whole(w[1], 1, INT32_MAX);
-           // A running timer is due within one interval; a stopped one
-           // keeps the moment it would have been due, however long ago, and
-           // starts afresh when it is enabled.
-           const auto next = whole(w[2], -kLongestClock, kLongestClock);
-           if (!on || !interval || !next) return false;
-           if (*on && (*next < 0 || *next > *interval)) return false;
-           i.timers.restore_timer(id, *on, static_cast<int>(*interval), i.timers.now() + *next);
-           return true;
-         }});
+    f.push_back({"timer." + latin(t.name),
+                 [id](const MachineImage& i, QByteArray& out) {
+                   append_on_off(out, i.timers.is_enabled(id));
+                   out += ' ';
+                   append_number(out, static_cast<long long>(i.timers.interval(id)));
+                   out += ' ';
+                   append_number(out, static_cast<long long>(i.timers.due(id) - i.timers.now()));
+                 },
+                 [id](MachineImage& i, const QByteArray& v) {
+                   const QList<QByteArray> w = words(v);
+                   if (w.size() != 3) return false;
+                   const auto on = on_off(w[0]);
+                   const auto interval = whole(w[1], 1, INT32_MAX);
+                   // A running timer is due within one interval; a stopped one
+                   // keeps the moment it would have been due, however long ago, and
+                   // starts afresh when it is enabled.
+                   const auto next = whole(w[2], -kLongestClock, kLongestClock);
+                   if (!on || !interval || !next) return false;
+                   if (*on && (*next < 0 || *next > *interval)) return false;
+                   i.timers.restore_timer(id, *on, static_cast<int>(*interval),
+                                          i.timers.now() + *next);
+                   return true;
+                 }});
   }
 }
 
@@ -270,9 +291,11 @@ void add_panel(std::vector<Field>& f) {
   for (const ControlSpec& c : kControlTable) {
     const std::size_t k = index_of(c.control);
     f.push_back({"control." + latin(c.name),
-                 [k](const MachineImage& i) {
+                 [k](const MachineImage& i, QByteArray& out) {
                    const Panel::ControlFace& face = i.panel.controls[k];
-                   return image_word(face.image) + ' ' + on_off_text(face.enabled);
+                   append_image(out, face.image);
+                   out += ' ';
+                   append_on_off(out, face.enabled);
                  },
                  [k](MachineImage& i, const QByteArray& v) {
                    const QList<QByteArray> w = words(v);
@@ -284,7 +307,8 @@ void add_panel(std::vector<Field>& f) {
                    return true;
                  }});
   }
-  f.push_back({"cells", [](const MachineImage& i) { return cells_text(i.panel.cells); },
+  f.push_back({"cells",
+               [](const MachineImage& i, QByteArray& out) { append_cells(out, i.panel.cells); },
                [](MachineImage& i, const QByteArray& v) { return read_cells(v, i.panel.cells); }});
   for (std::size_t k = 0; k < kMenuCheckCount; ++k) {
     add_flag(
@@ -318,7 +342,9 @@ void add_windows(std::vector<Field>& f) {
     add_text(
         f, "Highscore.row" + row, [r](auto& i) -> auto& { return i.windows.highscore.rows[r]; });
     f.push_back({"Highscore.cells" + row,
-                 [r](const MachineImage& i) { return cells_text(i.windows.highscore.cells[r]); },
+                 [r](const MachineImage& i, QByteArray& out) {
+                   append_cells(out, i.windows.highscore.cells[r]);
+                 },
                  [r](MachineImage& i, const QByteArray& v) {
                    return read_cells(v, i.windows.highscore.cells[r]);
                  }});
@@ -335,11 +361,14 @@ void add_windows(std::vector<Field>& f) {
 
 void add_random(std::vector<Field>& f) {
   f.push_back({"generator",
-               [](const MachineImage& i) -> QByteArray {
-                 if (!i.random.generator) return "none";
-                 return QByteArray::number(static_cast<qulonglong>(i.random.generator->state)) +
-                        ' ' +
-                        QByteArray::number(static_cast<qulonglong>(i.random.generator->increment));
+               [](const MachineImage& i, QByteArray& out) {
+                 if (!i.random.generator) {
+                   out += "none";
+                   return;
+                 }
+                 append_number(out, static_cast<unsigned long long>(i.random.generator->state));
+                 out += ' ';
+                 append_number(out, static_cast<unsigned long long>(i.random.generator->increment));
                },
                [](MachineImage& i, const QByteArray& v) {
                  if (v == "none") {
@@ -355,12 +384,15 @@ void add_random(std::vector<Field>& f) {
                  if (!ok_state || !ok_increment) return false;
                  i.random.generator = GeneratorState{state, increment};
                  return true;
-               }});
+               },
+               {},
+               true});
   f.push_back({"queued",
-               [](const MachineImage& i) {
-                 QByteArrayList values;
-                 for (const int v : i.random.queued) values << QByteArray::number(v);
-                 return values.join(' ');
+               [](const MachineImage& i, QByteArray& out) {
+                 for (std::size_t k = 0; k < i.random.queued.size(); ++k) {
+                   if (k > 0) out += ' ';
+                   append_number(out, static_cast<long long>(i.random.queued[k]));
+                 }
                },
                [](MachineImage& i, const QByteArray& v) {
                  i.random.queued.clear();
@@ -370,7 +402,9 @@ void add_random(std::vector<Field>& f) {
                    i.random.queued.push_back(static_cast<int>(*n));
                  }
                  return true;
-               }});
+               },
+               {},
+               true});
 }
 
 // The file's lines in order. The clock comes first, as the timers are
@@ -381,8 +415,8 @@ const std::vector<Field>& fields() {
     add_text(
         f, "locale", [](auto& i) -> auto& { return i.locale; });
     f.push_back({"clock",
-                 [](const MachineImage& i) {
-                   return QByteArray::number(static_cast<qlonglong>(i.timers.now()));
+                 [](const MachineImage& i, QByteArray& out) {
+                   append_number(out, static_cast<long long>(i.timers.now()));
                  },
                  [](MachineImage& i, const QByteArray& v) {
                    const auto now = whole(v, 0, kLongestClock);
@@ -419,18 +453,32 @@ bool put_back(Machine& m, const MachineImage& image) {
   return true;
 }
 
-QByteArray snapshot_text(const MachineImage& image) {
-  QByteArray out = QByteArray(kFirstLine) + '\n';
+namespace {
+
+// The snapshot's text; with `chance` false, as though the image had no
+// random source (the lines of its chance as an image without one writes
+// them), which spares the digest a copy of the image.
+QByteArray text_of(const MachineImage& image, bool chance) {
+  static const MachineImage kWithoutChance;
+  QByteArray out;
   // Room for the whole text at once, which runs to some kilobytes; each
   // line is added in place.
   out.reserve(8192);
+  out += kFirstLine;
+  out += '\n';
   for (const Field& f : fields()) {
     out += f.key;
     out += ' ';
-    out += f.write(image);
+    f.write(f.chance && !chance ? kWithoutChance : image, out);
     out += '\n';
   }
   return out;
+}
+
+}  // namespace
+
+QByteArray snapshot_text(const MachineImage& image) {
+  return text_of(image, true);
 }
 
 std::variant<MachineImage, SnapshotError> read_snapshot(const QByteArray& text) {
@@ -470,11 +518,9 @@ std::variant<MachineImage, SnapshotError> read_snapshot(const QByteArray& text) 
 }
 
 uint64_t machine_digest(const MachineImage& image) {
-  MachineImage without_chance = image;
-  without_chance.random = {};
   // FNV-1a: stable everywhere, unlike std::hash.
   uint64_t h = 14695981039346656037ULL;
-  for (const char c : snapshot_text(without_chance)) {
+  for (const char c : text_of(image, false)) {
     h ^= static_cast<unsigned char>(c);
     h *= 1099511628211ULL;
   }
