@@ -90,11 +90,14 @@ std::optional<QString> unquoted(const QByteArray& value) {
   return QString::fromUtf8(out);
 }
 
-// Nine significant digits bring every float back exactly.
+// Nine significant digits bring every float back exactly. The same
+// characters as printf's "%.9g" (snapshots written before read alike),
+// without its format parsing and locale.
 void append_float(QByteArray& out, float v) {
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(v));
-  out += buf;
+  const std::to_chars_result r =
+      std::to_chars(buf, buf + sizeof buf, static_cast<double>(v), std::chars_format::general, 9);
+  out.append(buf, r.ptr - buf);
 }
 
 std::optional<float> float_value(const QByteArray& text) {

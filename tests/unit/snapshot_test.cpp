@@ -2,6 +2,7 @@
 
 #include <QTemporaryDir>
 #include <array>
+#include <cstdio>
 #include <map>
 #include <set>
 #include <sstream>
@@ -107,6 +108,38 @@ TEST(Snapshot, TextsNumbersAndDrawsComeBackExactly) {
   for (const int n : {6, 6, 1000, 1000, 3}) EXPECT_EQ(b.random.draw(n), a.random.draw(n)) << n;
   // Nothing but the snapshot's own facts: one line each, no stray line.
   EXPECT_FALSE(text.contains("\n\n"));
+}
+
+// Snapshots and tick digests written by earlier builds must read and
+// replay alike: money is written as printf writes it with nine digits.
+TEST(Snapshot, MoneyIsWrittenAsPrintfWritesItWithNineDigits) {
+  for (const float v : {0.0F, -0.0F, 0.1F, -0.1F, 1e-7F, 16777217.0F, 123456.789F, 3.4e38F,
+                        1.17549435e-38F, 0.3F + 0.6F}) {
+    TracedMachine a(3);
+    a.m.state.credits = v;
+    char expected[40];
+    std::snprintf(expected, sizeof expected, "\nvar.credits %.9g\n", static_cast<double>(v));
+    EXPECT_TRUE(snapshot_text(capture(a.m)).contains(expected)) << expected;
+  }
+}
+
+// The digest is the FNV-1a of the snapshot's text with the chance left out,
+// as recordings made before hold it.
+TEST(Snapshot, TheDigestIsTheTextsWithoutTheChance) {
+  TracedMachine a(5);
+  Player player{3};
+  play(a.m, player, 40);
+  a.random.queue(2);
+  MachineImage image = capture(a.m);
+  MachineImage without_chance = image;
+  without_chance.random = {};
+  uint64_t h = 14695981039346656037ULL;
+  for (const char c : snapshot_text(without_chance)) {
+    h ^= static_cast<unsigned char>(c);
+    h *= 1099511628211ULL;
+  }
+  EXPECT_EQ(machine_digest(image), h);
+  EXPECT_NE(snapshot_text(image), snapshot_text(without_chance)) << "the chance was there";
 }
 
 TEST(Snapshot, ABrokenFileIsRefusedByLineAndTheMachineKeepsItsOwnState) {
