@@ -23,6 +23,7 @@
 #include "ui/window/launch_options.h"
 #include "ui/window/machine_window.h"
 #include "ui/window/program_icon.h"
+#include "ui/window/splash_window.h"
 #include "ui/window/termination_signals.h"
 #include "ui/window/wall_clock_trace.h"
 
@@ -58,7 +59,6 @@ int main(int argc, char* argv[]) {
   QApplication::setDesktopFileName(QStringLiteral(ZORVANE_APP_ID));
   // The program ends when the machine says so, never because a window went.
   QApplication::setQuitOnLastWindowClosed(false);
-  QApplication::setWindowIcon(zorvane::ui::program_icon());
 
   QCommandLineParser parser;
   zorvane::ui::add_launch_options(parser);
@@ -104,10 +104,31 @@ int main(int argc, char* argv[]) {
   const zorvane::ShippedFiles shipped =
       zorvane::locate_shipped_files(program_dir, QStringLiteral(ZORVANE_INSTALLED_FILES));
   const QLocale locale = zorvane::money_locale(options.locale_name);
-  zorvane::MachineConfig config{shipped.folder, locale};
-  zorvane::ui::MachineWindow window(std::move(config), random, trace.tracing() ? &trace : nullptr);
   const zorvane::DataFolderSources data_sources =
       zorvane::trace::data_folder_sources(options.data_dir, program_dir, shipped);
+  // Room on the disc for the recording, held until it is written.
+  zorvane::trace::DiscRoom recording_room;
+  if (recording) {
+    // The folder the window will pick, to keep the recording out of it.
+    const zorvane::DataFolder data = zorvane::resolve_data_folder(data_sources);
+    auto prepared = zorvane::ui::prepare_recording_folder(
+        options.record_dir, data.ok() ? data.path : QString(), options.replace);
+    if (const QString* failed = std::get_if<QString>(&prepared)) {
+      return fail(QStringLiteral("cannot record: %1").arg(*failed));
+    }
+    recording_room = std::move(std::get<zorvane::trace::DiscRoom>(prepared));
+  }
+  // The splash goes on the screen before the machine window is made (its
+  // menus, its face, the style's icons): the player sees the program start
+  // at once.
+  std::unique_ptr<zorvane::ui::SplashWindow> splash;
+  if (!playing_back) {
+    splash = std::make_unique<zorvane::ui::SplashWindow>();
+    splash->show();
+  }
+  QApplication::setWindowIcon(zorvane::ui::program_icon());
+  zorvane::MachineConfig config{shipped.folder, locale};
+  zorvane::ui::MachineWindow window(std::move(config), random, trace.tracing() ? &trace : nullptr);
   window.set_data_folder_sources(data_sources);
   trace.attach(&window.machine());
   trace.use_clock(&window.wall_clock());
@@ -128,17 +149,7 @@ int main(int argc, char* argv[]) {
   // The window's size, place and the cue volume are the player's own, kept
   // apart from the machine's files.
   window.use_player_settings(zorvane::ui::player_settings_path());
-  // Room on the disc for the recording, held until it is written.
-  zorvane::trace::DiscRoom recording_room;
   if (recording) {
-    // The folder the window will pick, to keep the recording out of it.
-    const zorvane::DataFolder data = zorvane::resolve_data_folder(data_sources);
-    auto prepared = zorvane::ui::prepare_recording_folder(
-        options.record_dir, data.ok() ? data.path : QString(), options.replace);
-    if (const QString* failed = std::get_if<QString>(&prepared)) {
-      return fail(QStringLiteral("cannot record: %1").arg(*failed));
-    }
-    recording_room = std::move(std::get<zorvane::trace::DiscRoom>(prepared));
     window.record(
         recording_random, options.record_dir,
         {QStringLiteral("zorvane %1").arg(QStringLiteral(ZORVANE_VERSION)),
@@ -146,7 +157,7 @@ int main(int argc, char* argv[]) {
          QStringLiteral("locale %1").arg(locale.name())});
   }
 
-  window.show_splash();
+  window.show_splash(std::move(splash));
   const int status = app.exec();
   int result = status != 0 ? status : window.exit_status();
   recording_room.release();

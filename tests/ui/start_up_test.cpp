@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <memory>
 
 #include "core/splash.h"
 #include "message_box_answerer.h"
@@ -35,6 +36,20 @@ TEST_F(StartUpTest, TheSplashGivesWayToTheMachineAfterThreeAndAHalfSeconds) {
   EXPECT_EQ(m().timers.now(), 0);
   EXPECT_TRUE(m().timers.is_enabled(TimerId::init_timer)) << "the boot show runs";
   EXPECT_FALSE(m().timers.is_enabled(TimerId::Timer1));
+}
+
+// The program shows the splash before it makes the window; the window
+// takes that one on and runs it as its own.
+TEST_F(StartUpTest, ASplashShownBeforeTheWindowIsTheOneThatGivesWay) {
+  auto shown = std::make_unique<SplashWindow>();
+  shown->show();
+  const SplashWindow* early = shown.get();
+  window.show_splash(std::move(shown));
+  EXPECT_EQ(window.splash(), early);
+  EXPECT_TRUE(early->isVisible());
+  advance(3500);
+  EXPECT_TRUE(window.loaded());
+  EXPECT_FALSE(early->isVisible());
 }
 
 TEST_F(StartUpTest, TheBootShowEndsWithTheCreditLineAndStartLit) {

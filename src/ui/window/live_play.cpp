@@ -33,7 +33,7 @@ LivePlay::LivePlay(MachineWindow& window) : window_(window) {}
 
 LivePlay::~LivePlay() = default;
 
-void LivePlay::show_splash() {
+void LivePlay::show_splash(std::unique_ptr<SplashWindow> shown) {
   if (splash_shown_ || loaded_) return;
   splash_shown_ = true;
   Machine& m = window_.machine();
@@ -43,7 +43,7 @@ void LivePlay::show_splash() {
   for (const TimerSpec& t : kTimerTable) {
     if (t.id != TimerId::Timer1) m.timers.disable(t.id);
   }
-  splash_ = std::make_unique<SplashWindow>();
+  splash_ = shown ? std::move(shown) : std::make_unique<SplashWindow>();
   splash_->show();
   window_.wall_clock().start();
 }

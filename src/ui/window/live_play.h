@@ -18,7 +18,7 @@ class LivePlay : public WindowMode {
   explicit LivePlay(MachineWindow& window);
   ~LivePlay() override;
 
-  void show_splash() override;
+  void show_splash(std::unique_ptr<SplashWindow> shown) override;
   void load() override;
   SplashWindow* splash() const override { return splash_.get(); }
   bool loaded() const override { return loaded_; }

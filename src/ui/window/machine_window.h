@@ -69,9 +69,11 @@ class MachineWindow : public QMainWindow {
 
   // The program starts: the splash window `Software` shows and its timer
   // runs on the wall clock. When the machine says the splash is done, the
-  // window loads. The sound cues are made once the splash is out.
-  void show_splash() {
-    mode_->show_splash();
+  // window loads. `shown` is the splash when the program has shown it
+  // before making the window, so that its first frame waits for nothing the
+  // window makes. The sound cues are made once the splash is out.
+  void show_splash(std::unique_ptr<SplashWindow> shown = nullptr) {
+    mode_->show_splash(std::move(shown));
     load_sounds_soon();
   }
   // The machine window loads, once: it shows where the player left it, or

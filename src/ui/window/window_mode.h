@@ -1,13 +1,13 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 #include <optional>
 
 #include "machine/menu_commands.h"
+#include "ui/window/splash_window.h"
 
 namespace zorvane::ui {
-
-class SplashWindow;
 
 // How the window runs: the player's own game, perhaps recorded, or a
 // recording played back. The machine, its face, its clock and its side
@@ -18,9 +18,11 @@ class WindowMode {
  public:
   virtual ~WindowMode() = default;
 
-  // The program's start: the splash, then the window loads. A playback is
-  // under way from the moment it is made, and has neither.
-  virtual void show_splash() {}
+  // The program's start: the splash (`shown`, when the program put it on
+  // the screen before it made the window, or else a new one), then the
+  // window loads. A playback is under way from the moment it is made, and
+  // has neither.
+  virtual void show_splash(std::unique_ptr<SplashWindow> /*shown*/) {}
   virtual void load() {}
   virtual SplashWindow* splash() const { return nullptr; }
   virtual bool loaded() const = 0;
