@@ -195,8 +195,11 @@ class CabinetAccessible : public QAccessibleWidget {
     longest_.setInterval(kLongestSilenceMs);
     QObject::connect(&settle_, &QTimer::timeout, [this] { settled(); });
     QObject::connect(&longest_, &QTimer::timeout, [this] { settled(); });
-    // From now on a reader listens: the face tells what changes.
-    view->set_face_listener([this](std::optional<Control> c) {
+    // From now on a reader listens: the face tells what changes. Qt deletes
+    // this interface only as the view itself goes, when the view may no
+    // longer be called; the listener asks first whether this is still here.
+    view->set_face_listener([this, alive = std::weak_ptr<int>(alive_)](std::optional<Control> c) {
+      if (alive.expired()) return;
       if (c && is_clickable(*c)) {
         tell(teller_.control_changed(*c));
       } else {
@@ -207,7 +210,6 @@ class CabinetAccessible : public QAccessibleWidget {
   }
 
   ~CabinetAccessible() override {
-    if (view_) view_->set_face_listener({});
     for (const QAccessible::Id id : ids_) QAccessible::deleteAccessibleInterface(id);
   }
 
@@ -274,6 +276,8 @@ class CabinetAccessible : public QAccessibleWidget {
   }
 
   QPointer<MachineView> view_;
+  // Lives exactly as long as this interface, for the view's listener to see.
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
   CabinetTeller teller_;
   std::array<CabinetPartAccessible*, kCabinetParts.size()> parts_{};
   std::array<QAccessible::Id, kCabinetParts.size()> ids_{};
