@@ -39,7 +39,7 @@ void check_words_requote(const QString& line) {
 void check_line(const QString& line) {
   check_words_requote(line);
   try {
-    zorvane::trace::parse_line(line);
+    zorvane::sim::parse_line(line);
   } catch (const zorvane::trace::ScriptError& e) {
     require(*e.what() != '\0', "a refused line comes with a reason");
   }
