@@ -63,7 +63,7 @@ class CabinetPartAccessible : public QAccessibleInterface,
                               public QAccessibleTextInterface {
  public:
   CabinetPartAccessible(MachineView* view, QAccessibleInterface* parent, CabinetPart part)
-      : view_(view), parent_(parent), spec_(kCabinetParts[static_cast<std::size_t>(part)]) {}
+      : view_(view), parent_(parent), row_(kCabinetParts[static_cast<std::size_t>(part)]) {}
 
   bool isValid() const override { return !view_.isNull(); }
   QObject* object() const override { return nullptr; }
@@ -79,11 +79,11 @@ class CabinetPartAccessible : public QAccessibleInterface,
     const Machine& m = machine_of(*view_);
     switch (t) {
       case QAccessible::Name:
-        return spec_.button ? button_name(m, *spec_.button) : latin(spec_.label);
+        return row_.button ? button_name(m, *row_.button) : latin(row_.label);
       case QAccessible::Description:
-        return spec_.button ? button_description(*spec_.button) : part_reading(m, spec_.part);
+        return row_.button ? button_description(*row_.button) : part_reading(m, row_.part);
       case QAccessible::Accelerator:
-        return latin(spec_.key);
+        return latin(row_.key);
       default:
         return {};
     }
@@ -92,13 +92,13 @@ class CabinetPartAccessible : public QAccessibleInterface,
 
   QRect rect() const override {
     if (!isValid()) return {};
-    const QRect local = view_->widget_rect(part_place(spec_.part));
+    const QRect local = view_->widget_rect(part_place(row_.part));
     return QRect(view_->mapToGlobal(local.topLeft()), local.size());
   }
 
   QAccessible::Role role() const override {
-    if (spec_.button) return QAccessible::Button;
-    return spec_.part == CabinetPart::display ? QAccessible::Notification : QAccessible::StaticText;
+    if (row_.button) return QAccessible::Button;
+    return row_.part == CabinetPart::display ? QAccessible::Notification : QAccessible::StaticText;
   }
 
   QAccessible::State state() const override {
@@ -108,11 +108,11 @@ class CabinetPartAccessible : public QAccessibleInterface,
       return s;
     }
     s.invisible = !view_->isVisible();
-    if (spec_.button) {
+    if (row_.button) {
       const Machine& m = machine_of(*view_);
-      s.disabled = !is_enabled(m, *spec_.button);
+      s.disabled = !is_enabled(m, *row_.button);
       // A lit lamp is the machine asking for that button.
-      s.checked = lamp_lit(m, *spec_.button);
+      s.checked = lamp_lit(m, *row_.button);
     } else {
       s.readOnly = true;
     }
@@ -120,10 +120,10 @@ class CabinetPartAccessible : public QAccessibleInterface,
   }
 
   void* interface_cast(QAccessible::InterfaceType type) override {
-    if (type == QAccessible::ActionInterface && spec_.button) {
+    if (type == QAccessible::ActionInterface && row_.button) {
       return static_cast<QAccessibleActionInterface*>(this);
     }
-    if (type == QAccessible::TextInterface && !spec_.button) {
+    if (type == QAccessible::TextInterface && !row_.button) {
       return static_cast<QAccessibleTextInterface*>(this);
     }
     return nullptr;
@@ -132,20 +132,20 @@ class CabinetPartAccessible : public QAccessibleInterface,
   // The press of a button: exactly what a click on it does, only while the
   // button takes clicks.
   QStringList actionNames() const override {
-    return spec_.button ? QStringList{pressAction()} : QStringList{};
+    return row_.button ? QStringList{pressAction()} : QStringList{};
   }
   void doAction(const QString& name) override {
-    if (name == pressAction() && isValid() && spec_.button) view_->press(*spec_.button);
+    if (name == pressAction() && isValid() && row_.button) view_->press(*row_.button);
   }
   QStringList keyBindingsForAction(const QString& name) const override {
-    if (name != pressAction() || spec_.key.empty()) return {};
-    return {latin(spec_.key)};
+    if (name != pressAction() || row_.key.empty()) return {};
+    return {latin(row_.key)};
   }
 
   // The reading of a part that only shows, as text with no cursor and no
   // selection.
   QString reading() const {
-    return isValid() ? part_reading(machine_of(*view_), spec_.part) : QString();
+    return isValid() ? part_reading(machine_of(*view_), row_.part) : QString();
   }
   void selection(int, int* start, int* end) const override { *start = *end = 0; }
   int selectionCount() const override { return 0; }
@@ -170,12 +170,12 @@ class CabinetPartAccessible : public QAccessibleInterface,
     return {};
   }
 
-  const CabinetPartSpec& spec() const { return spec_; }
+  const CabinetPartRow& row() const { return row_; }
 
  private:
   QPointer<MachineView> view_;
   QAccessibleInterface* parent_;
-  const CabinetPartSpec& spec_;
+  const CabinetPartRow& row_;
 };
 
 class CabinetAccessible : public QAccessibleWidget {

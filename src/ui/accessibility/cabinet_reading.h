@@ -30,7 +30,7 @@ enum class CabinetPart : uint8_t {
   start,
 };
 
-struct CabinetPartSpec {
+struct CabinetPartRow {
   CabinetPart part;
   // The button a press of the part clicks; none for what only shows.
   std::optional<Control> button;
@@ -41,7 +41,7 @@ struct CabinetPartSpec {
   std::string_view key;
 };
 
-inline constexpr std::array<CabinetPartSpec, 12> kCabinetParts{{
+inline constexpr std::array<CabinetPartRow, 12> kCabinetParts{{
     {CabinetPart::display, std::nullopt, "Display", ""},
     {CabinetPart::transfer, Control::transfer, "", "0"},
     {CabinetPart::streak_lamps, std::nullopt, "Streak lamps", ""},

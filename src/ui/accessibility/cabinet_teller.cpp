@@ -13,35 +13,35 @@ std::size_t index_of(CabinetPart part) {
 }  // namespace
 
 CabinetTeller::CabinetTeller(const Machine& m) : m_(m) {
-  for (const CabinetPartSpec& spec : kCabinetParts) told_[index_of(spec.part)] = current(spec);
+  for (const CabinetPartRow& row : kCabinetParts) told_[index_of(row.part)] = current(row);
 }
 
-CabinetTeller::Told CabinetTeller::current(const CabinetPartSpec& spec) const {
-  if (spec.button) return {button_name(m_, *spec.button), {}, is_enabled(m_, *spec.button)};
-  return {{}, part_reading(m_, spec.part), true};
+CabinetTeller::Told CabinetTeller::current(const CabinetPartRow& row) const {
+  if (row.button) return {button_name(m_, *row.button), {}, is_enabled(m_, *row.button)};
+  return {{}, part_reading(m_, row.part), true};
 }
 
-void CabinetTeller::compare(const CabinetPartSpec& spec, std::vector<CabinetNews>& news) {
-  Told& told = told_[index_of(spec.part)];
-  const Told now = current(spec);
-  if (now.name != told.name) news.push_back({spec.part, CabinetNews::Kind::name});
-  if (now.enabled != told.enabled) news.push_back({spec.part, CabinetNews::Kind::enabling});
-  if (now.reading != told.reading) news.push_back({spec.part, CabinetNews::Kind::reading});
+void CabinetTeller::compare(const CabinetPartRow& row, std::vector<CabinetNews>& news) {
+  Told& told = told_[index_of(row.part)];
+  const Told now = current(row);
+  if (now.name != told.name) news.push_back({row.part, CabinetNews::Kind::name});
+  if (now.enabled != told.enabled) news.push_back({row.part, CabinetNews::Kind::enabling});
+  if (now.reading != told.reading) news.push_back({row.part, CabinetNews::Kind::reading});
   told = now;
 }
 
 std::vector<CabinetNews> CabinetTeller::control_changed(Control c) {
   std::vector<CabinetNews> news;
-  for (const CabinetPartSpec& spec : kCabinetParts) {
-    if (spec.button == c) compare(spec, news);
+  for (const CabinetPartRow& row : kCabinetParts) {
+    if (row.button == c) compare(row, news);
   }
   return news;
 }
 
 std::vector<CabinetNews> CabinetTeller::settled() {
   std::vector<CabinetNews> news;
-  for (const CabinetPartSpec& spec : kCabinetParts) {
-    if (!spec.button) compare(spec, news);
+  for (const CabinetPartRow& row : kCabinetParts) {
+    if (!row.button) compare(row, news);
   }
   return news;
 }

@@ -44,8 +44,8 @@ class CabinetTeller {
     QString reading;
     bool enabled = true;
   };
-  Told current(const CabinetPartSpec& spec) const;
-  void compare(const CabinetPartSpec& spec, std::vector<CabinetNews>& news);
+  Told current(const CabinetPartRow& row) const;
+  void compare(const CabinetPartRow& row, std::vector<CabinetNews>& news);
 
   const Machine& m_;
   std::array<Told, kCabinetParts.size()> told_;
