@@ -47,6 +47,12 @@ struct Machine {
   mutable MoneyTexts money_texts;
   // What the display's last refresh drew (see refresh_display).
   DrawnDisplay drawn_display;
+  // Whether anyone looks at the display. A run that plays games only for
+  // their figures turns it off: no text is then put together for the
+  // display nor drawn into its cells, which was half of every headless
+  // tick. What `display_text` and the cells hold is then not what a player
+  // would see, so such a machine must not be captured (see capture).
+  bool display_watched = true;
 };
 
 // Panel changes go through these so the outputs hear of every real change.

@@ -1,5 +1,7 @@
 #include "core/machine_snapshot.h"
 
+#include <stdexcept>
+
 #include <QHash>
 #include <charconv>
 #include <cmath>
@@ -439,6 +441,9 @@ const std::vector<Field>& fields() {
 }  // namespace
 
 MachineImage capture(const Machine& m) {
+  // Its display would be whatever it last showed to somebody, not what it
+  // shows now: an image of it would not play back as it was.
+  if (!m.display_watched) throw std::logic_error("an image of a machine with a dark display");
   return {m.state, m.timers, m.panel, m.windows, m.random.random_state(), m.config.locale.name()};
 }
 

@@ -35,11 +35,6 @@ bool in_count_range(int n) {
   return n >= 1 && n <= 5;
 }
 
-void put(Machine& m, const QString& text) {
-  m.state.display_text = text;
-  refresh_display(m);
-}
-
 void set_hold_buttons(Machine& m, bool enabled) {
   for (int reel = 1; reel <= 3; ++reel) set_enabled(m, hold_control(reel), enabled);
 }
@@ -49,7 +44,7 @@ void show_on_hold_buttons(Machine& m, Image image) {
 }
 
 void begin_selection(Machine& m, const QString& title, TimerId light) {
-  put(m, title);
+  show_text(m, title);
   set_enabled(m, Control::stopper, true);
   set_hold_buttons(m, false);
   m.timers.enable(light);
@@ -164,11 +159,11 @@ void nudgetimer_Timer(Machine& m) {
   }
 
   if (s.nudge_step == 1) {
-    put(m, s.nudges <= 1 ? QStringLiteral("     YOU HAVE 1 NUDGE")
-                         : QStringLiteral("    YOU HAVE ") + plain_number(s.nudges) +
-                               QStringLiteral(" NUDGES"));
+    show_text(m, s.nudges <= 1 ? QStringLiteral("     YOU HAVE 1 NUDGE")
+                               : QStringLiteral("    YOU HAVE ") + plain_number(s.nudges) +
+                                     QStringLiteral(" NUDGES"));
   } else if (s.nudge_step == 5) {
-    put(m, QStringLiteral("       * NUDGE NOW *"));
+    show_text(m, QStringLiteral("       * NUDGE NOW *"));
   }
   ++s.nudge_step;
   if (s.nudge_step == 9) s.nudge_step = 1;

@@ -98,11 +98,6 @@ TimerId chase_timer(const QString& kind) {
   return TimerId::mixedstreak;
 }
 
-void put(Machine& m, const QString& text) {
-  m.state.display_text = text;
-  refresh_display(m);
-}
-
 }  // namespace
 
 void start_winstreak_Timer(Machine& m) {
@@ -112,10 +107,10 @@ void start_winstreak_Timer(Machine& m) {
   if (step == 1) {
     play_sound(m, QStringLiteral("winner.wav"));
   } else if (step >= 2 && step <= 19) {
-    put(m, step % 2 == 0 ? QString() : streak_title(s.streak_kind));
+    show_text(m, step % 2 == 0 ? QString() : streak_title(s.streak_kind));
   } else if (step == 20) {
     m.timers.enable(chase_timer(s.streak_kind));
-    put(m, QStringLiteral("     ** HERE WE GO **"));
+    show_text(m, QStringLiteral("     ** HERE WE GO **"));
     s.winstreak_step = 1;
     m.timers.disable(TimerId::start_winstreak);
     begin_streak_spin(m);

@@ -12,11 +12,11 @@ QString credit_line(const Machine& m, int gap) {
 }
 
 void show_credit_line(Machine& m, int gap) {
-  DisplayLine line;
-  append_money_text(m, line, m.state.bank);
-  append_spaces(line, gap);
-  append_plain_number(line, m.state.credits);
-  show_display_line(m, line);
+  show_composed(m, [&m, gap](DisplayLine& line) {
+    append_money_text(m, line, m.state.bank);
+    append_spaces(line, gap);
+    append_plain_number(line, m.state.credits);
+  });
 }
 
 }  // namespace zorvane

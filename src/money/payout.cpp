@@ -14,20 +14,13 @@ namespace zorvane {
 
 namespace {
 
-void put(Machine& m, const QString& text) {
-  // Copied into the display's own room: taking a fixed text's data would
-  // make the refresh's padding allocate anew on every tick.
-  clear_display_text(m).append(text);
-  refresh_display(m);
-}
-
 // The prize on its way to the bank, `gap` spaces from the bank figure.
 void show_slide(Machine& m, int gap) {
-  DisplayLine line;
-  append_money_text(m, line, m.state.bank);
-  append_spaces(line, gap);
-  append_money_text(m, line, m.state.win_amount);
-  show_display_line(m, line);
+  show_composed(m, [&m, gap](DisplayLine& line) {
+    append_money_text(m, line, m.state.bank);
+    append_spaces(line, gap);
+    append_money_text(m, line, m.state.win_amount);
+  });
 }
 
 QString you_have_won() {
@@ -37,10 +30,10 @@ QString you_have_won() {
 // YOU'VE WON and the prize, put together on the stack: every other tick of
 // the prize's show writes it anew.
 void show_won_sum(Machine& m) {
-  DisplayLine line;
-  append_text(line, you_have_won());
-  append_money_text(m, line, m.state.win_amount);
-  show_display_line(m, line);
+  show_composed(m, [&m](DisplayLine& line) {
+    append_text(line, you_have_won());
+    append_money_text(m, line, m.state.win_amount);
+  });
 }
 
 // Each tick of a payout moves ten pence from the machine to the bank.
@@ -88,16 +81,16 @@ void newbonuswin_Timer(Machine& m) {
   MachineState& s = m.state;
   const int step = s.payout_step;
   if (step == 1 || step == 2) {
-    put(m, QStringLiteral("     YOU'VE WON _ __"));
+    show_text(m, QStringLiteral("     YOU'VE WON _ __"));
   } else if (step == 3) {
-    put(m, QStringLiteral("     YOU'VE WON = =="));
+    show_text(m, QStringLiteral("     YOU'VE WON = =="));
     play_sound(m, QStringLiteral("win.wav"));
   } else if (step >= 6 && step <= 28) {
     if (step % 2 == 0) {
       m.timers.set_interval(TimerId::newbonuswin, 50);
       show_won_sum(m);
     } else {
-      put(m, you_have_won());
+      show_text(m, you_have_won());
     }
   } else if (step >= 29 && step <= 47) {
     if (step % 2 == 1) {
@@ -106,10 +99,12 @@ void newbonuswin_Timer(Machine& m) {
         return;
       }
       if (step == 29) play_sound(m, QStringLiteral("bonuswin.wav"));
-      put(m, QStringLiteral("      %1p BONUS WIN")
-                 .arg(pence_of(s.bonus_amount), 2, 10, QLatin1Char('0')));
+      show_composed(m, [&s](DisplayLine& line) {
+        append_text(line, QStringLiteral("      %1p BONUS WIN")
+                              .arg(pence_of(s.bonus_amount), 2, 10, QLatin1Char('0')));
+      });
     } else {
-      put(m, QStringLiteral("          BONUS WIN"));
+      show_text(m, QStringLiteral("          BONUS WIN"));
     }
   } else if (step >= 48 && step <= 64) {
     if (step % 2 == 0) {
@@ -136,10 +131,10 @@ void newbonuswin_Timer(Machine& m) {
       show_credit_line(m, s.bank >= 10 ? 16 : 17);
     } else {
       if (step == 77) play_sound(m, QStringLiteral("bonuswin.wav"));
-      DisplayLine line;
-      append_spaces(line, 22);
-      append_plain_number(line, s.credits);
-      show_display_line(m, line);
+      show_composed(m, [&s](DisplayLine& line) {
+        append_spaces(line, 22);
+        append_plain_number(line, s.credits);
+      });
     }
   } else if (step == 91) {
     finish_payout(m);

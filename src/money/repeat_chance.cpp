@@ -15,14 +15,9 @@ namespace zorvane {
 
 namespace {
 
-const QLatin1String kShowingNo("        * REPEAT *    NO");
-const QLatin1String kShowingYes(" YES    * REPEAT *");
-const QLatin1String kRepeat("        * REPEAT *");
-
-void put(Machine& m, const QString& text) {
-  m.state.display_text = text;
-  refresh_display(m);
-}
+constexpr QStringView kShowingNo(u"        * REPEAT *    NO");
+constexpr QStringView kShowingYes(u" YES    * REPEAT *");
+constexpr QStringView kRepeat(u"        * REPEAT *");
 
 struct Ending {
   bool now = false;
@@ -74,7 +69,7 @@ void start_repeatchance_Timer(Machine& m) {
     return;
   }
   if (step == 0) play_sound(m, QStringLiteral("repeat.wav"));
-  if (step >= 0 && step <= 9) put(m, step % 2 == 0 && step != 0 ? QString() : QString(kRepeat));
+  if (step >= 0 && step <= 9) show_text(m, step % 2 == 0 && step != 0 ? QStringView() : kRepeat);
   ++s.repeat_chance_step;
 }
 
@@ -93,10 +88,10 @@ void yes_no_Timer(Machine& m) {
   if (s.repeat_choice > 2) s.repeat_choice = 1;
   if (s.repeat_choice == 1) {
     s.repeat_taken = 0;
-    put(m, kShowingNo);
+    show_text(m, kShowingNo);
   } else {
     s.repeat_taken = -1;
-    put(m, kShowingYes);
+    show_text(m, kShowingYes);
   }
   ++s.repeat_ticks;
   if (s.repeat_ticks == 170) {
@@ -109,9 +104,9 @@ void yes_no_Timer(Machine& m) {
 void yes_no2_Timer(Machine& m) {
   MachineState& s = m.state;
   if (s.repeat_taken == -1) {
-    put(m, kShowingYes);
+    show_text(m, kShowingYes);
   } else if (s.repeat_taken == 0) {
-    put(m, kShowingNo);
+    show_text(m, kShowingNo);
   }
   ++s.anim_step;
   if (s.anim_step == 20) {

@@ -109,7 +109,12 @@ QString shown_text(const std::array<Image, kDisplayCells>& cells) {
   return text;
 }
 
+bool display_watched(const Machine& m) {
+  return m.display_watched;
+}
+
 void refresh_display(Machine& m) {
+  if (!m.display_watched) return;
   QString& text = m.state.display_text;
   // Anything but exactly 26 characters gains at least one space, so a text
   // that is too long grows by one.
@@ -128,6 +133,14 @@ void refresh_display(Machine& m) {
 void show_display_line(Machine& m, DisplayLine& line) {
   if (line.size() < kDisplayWidth) append_spaces(line, kDisplayWidth - line.size());
   m.state.display_text.setUnicode(line.constData(), line.size());
+  refresh_display(m);
+}
+
+void show_text(Machine& m, QStringView text) {
+  if (!m.display_watched) return;
+  // Copied into the display's own room: taking a fixed text's data would
+  // make the refresh's padding allocate anew on every tick.
+  clear_display_text(m).append(text);
   refresh_display(m);
 }
 

@@ -17,7 +17,8 @@ struct Machine;
 inline constexpr int kDisplayWidth = 26;
 
 // Draws `display_text` into the 26 cells, padding the text first. A character
-// the display does not know leaves its cell as it was.
+// the display does not know leaves its cell as it was. Draws nothing while
+// the display is not watched.
 void refresh_display(Machine& m);
 
 // Empties `display_text` for a new text written in the room it already has:
@@ -28,6 +29,23 @@ QString& clear_display_text(Machine& m);
 // Puts `line` in `display_text` in one copy, padded as the refresh pads it,
 // and refreshes the display.
 void show_display_line(Machine& m, DisplayLine& line);
+
+// Puts `text` in `display_text` and refreshes the display; nothing while
+// the display is not watched.
+void show_text(Machine& m, QStringView text);
+
+bool display_watched(const Machine& m);
+
+// Shows the line `compose(DisplayLine&)` puts together, as
+// show_display_line; while the display is not watched the line is not even
+// put together, as its money texts are most of a payout's tick.
+template <class Compose>
+void show_composed(Machine& m, Compose&& compose) {
+  if (!display_watched(m)) return;
+  DisplayLine line;
+  compose(line);
+  show_display_line(m, line);
+}
 
 // The picture of a display character, if the display knows it.
 std::optional<Image> display_image(QChar c);

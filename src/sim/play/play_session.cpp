@@ -140,15 +140,17 @@ void play(const UnitPlan& plan, Machine& m, Bot& bot, const PlayOutputs& outputs
   }
 }
 
-}  // namespace
-
-PlayTally play_unit(const UnitPlan& plan, const PlaySetup& setup, std::atomic<int64_t>* progress,
-                    std::span<PlayListener* const> listeners) {
+// With `may_go_dark` the display is kept dark as long as nobody looks at
+// it: all along without `keep`, between the moment finder's checkpoints
+// with it.
+PlayTally play_watched(const UnitPlan& plan, const PlaySetup& setup, bool may_go_dark,
+                       std::atomic<int64_t>* progress, std::span<PlayListener* const> listeners) {
   PlayOutputs outputs;
   SeededRandom random(plan.seed);
   MemoryStorage storage = load_storage(setup);
   Machine m(outputs, random);
   m.storage = &storage;
+  m.display_watched = !may_go_dark || setup.keep;
   std::unique_ptr<Bot> bot = make_bot(setup.strategy);
   if (!bot) throw std::invalid_argument("unknown strategy " + setup.strategy);
 
@@ -163,7 +165,10 @@ PlayTally play_unit(const UnitPlan& plan, const PlaySetup& setup, std::atomic<in
   PlayTally tally;
   BooksKeeper books(m, tally, plan);
   std::optional<MomentFinder> finder;
-  if (setup.keep) finder.emplace(plan, *setup.keep, setup.check_invariants);
+  if (setup.keep) {
+    finder.emplace(plan, *setup.keep, setup.check_invariants,
+                   may_go_dark ? &m.display_watched : nullptr);
+  }
   std::vector<PlayListener*> all(listeners.begin(), listeners.end());
   if (finder) all.push_back(&*finder);
   all.push_back(&books);
@@ -184,6 +189,23 @@ PlayTally play_unit(const UnitPlan& plan, const PlaySetup& setup, std::atomic<in
   tally.messages = outputs.messages;
   tally.questions = outputs.questions;
   return tally;
+}
+
+}  // namespace
+
+PlayTally play_unit(const UnitPlan& plan, const PlaySetup& setup, std::atomic<int64_t>* progress,
+                    std::span<PlayListener* const> listeners) {
+  // Nobody looks at the display when nobody else listens and nobody checks
+  // the machine's images after every input.
+  if (!listeners.empty() || setup.check_invariants)
+    return play_watched(plan, setup, false, progress, listeners);
+  try {
+    return play_watched(plan, setup, true, progress, listeners);
+  } catch (const StuckMachine&) {
+    // The stuck machine's message tells what its display reads: the same
+    // games played again with the display lit stop at the same point.
+    return play_watched(plan, setup, false, nullptr, listeners);
+  }
 }
 
 }  // namespace zorvane::sim

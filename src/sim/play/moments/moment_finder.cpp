@@ -8,9 +8,19 @@
 
 namespace zorvane::sim {
 
+namespace {
+
+// The display is lit this many games before a checkpoint: every game begins
+// with the credit line, so by the checkpoint the display's text and cells
+// have been drawn anew, as a machine lit all along would show them.
+constexpr int64_t kLitGames = 2;
+
+}  // namespace
+
 void MomentFinder::begin(const Machine& m) {
   machine_ = &m;
   take_checkpoint(m);
+  if (display_) *display_ = false;
 }
 
 void MomentFinder::take_checkpoint(const Machine& m) {
@@ -24,7 +34,13 @@ void MomentFinder::take_checkpoint(const Machine& m) {
 }
 
 void MomentFinder::before_input(const Machine& m, const PlayerInput& /*input*/) {
-  if (figures_.games() - checkpoint_games_[latest_] >= kCheckpointGames) take_checkpoint(m);
+  const int64_t since = figures_.games() - checkpoint_games_[latest_];
+  if (since >= kCheckpointGames) {
+    take_checkpoint(m);
+    if (display_) *display_ = false;
+  } else if (display_ && since >= kCheckpointGames - kLitGames) {
+    *display_ = true;
+  }
   games_before_input_ = figures_.games();
   // Only a press of an enabled start buys a game.
   if (!whole_games_ || !is_enabled(m, Control::start)) return;

@@ -27,8 +27,12 @@ inline constexpr int64_t kCheckpointGames = 500;
 // as it happened, whatever broke it; the check costs far more than that.
 class MomentFinder final : public GameFiguresListener {
  public:
-  MomentFinder(const UnitPlan& plan, KeptMoments& kept, bool whole_games)
-      : plan_(plan), kept_(kept), whole_games_(whole_games) {}
+  // Given the machine's `display_watched`, the finder keeps the display
+  // dark but for the games before each checkpoint, as only a checkpoint's
+  // image is ever looked at.
+  MomentFinder(const UnitPlan& plan, KeptMoments& kept, bool whole_games,
+               bool* display_watched = nullptr)
+      : plan_(plan), kept_(kept), whole_games_(whole_games), display_(display_watched) {}
 
   void begin(const Machine& m) override;
   void before_input(const Machine& m, const PlayerInput& input) override;
@@ -55,6 +59,7 @@ class MomentFinder final : public GameFiguresListener {
   std::array<std::optional<KeptMoment>, kFigureMoments> best_;
 
   bool whole_games_;
+  bool* display_;
   MachineImage before_input_;
   // The game in play, whole; before the first paid game, everything since
   // the first checkpoint.
