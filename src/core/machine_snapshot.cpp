@@ -1,13 +1,14 @@
 #include "core/machine_snapshot.h"
 
-#include <stdexcept>
-
 #include <QHash>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <functional>
 #include <optional>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "core/machine.h"
@@ -31,15 +32,16 @@ QByteArray latin(std::string_view s) {
   return {s.data(), static_cast<qsizetype>(s.size())};
 }
 
-// Every value is appended to the text in place: a replay takes the
-// machine's digest from this text after every tick.
-void append_number(QByteArray& out, long long v) {
+// Every value is appended to the text in place, as plain bytes: a replay
+// takes the machine's digest from this text after every tick, and
+// QByteArray's appends cost several times std::string's.
+void append_number(std::string& out, long long v) {
   char buf[24];
   const std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, v);
   out.append(buf, r.ptr - buf);
 }
 
-void append_number(QByteArray& out, unsigned long long v) {
+void append_number(std::string& out, unsigned long long v) {
   char buf[24];
   const std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, v);
   out.append(buf, r.ptr - buf);
@@ -47,20 +49,29 @@ void append_number(QByteArray& out, unsigned long long v) {
 
 // Texts go in double quotes; a quote, a backslash and every control
 // character are escaped, so a value is always one line.
-void append_quoted(QByteArray& out, const QString& text) {
+void append_quoted_byte(std::string& out, char c) {
+  const auto u = static_cast<unsigned char>(c);
+  if (c == '"' || c == '\\') {
+    out += '\\';
+    out += c;
+  } else if (u < 0x20 || u == 0x7f) {
+    char hex[5];
+    std::snprintf(hex, sizeof hex, "\\x%02x", u);
+    out += hex;
+  } else {
+    out += c;
+  }
+}
+
+void append_quoted(std::string& out, const QString& text) {
   out += '"';
-  for (const char c : text.toUtf8()) {
-    const auto u = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (u < 0x20 || u == 0x7f) {
-      char hex[5];
-      std::snprintf(hex, sizeof hex, "\\x%02x", u);
-      out += hex;
-    } else {
-      out += c;
-    }
+  // Nearly every text is ASCII, its UTF-8 the same bytes: no conversion.
+  const bool ascii =
+      std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+  if (ascii) {
+    for (const QChar c : text) append_quoted_byte(out, static_cast<char>(c.unicode()));
+  } else {
+    for (const char c : text.toUtf8()) append_quoted_byte(out, c);
   }
   out += '"';
 }
@@ -95,7 +106,7 @@ std::optional<QString> unquoted(const QByteArray& value) {
 // Nine significant digits bring every float back exactly. The same
 // characters as printf's "%.9g" (snapshots written before read alike),
 // without its format parsing and locale.
-void append_float(QByteArray& out, float v) {
+void append_float(std::string& out, float v) {
   char buf[32];
   const std::to_chars_result r =
       std::to_chars(buf, buf + sizeof buf, static_cast<double>(v), std::chars_format::general, 9);
@@ -126,16 +137,16 @@ std::optional<bool> on_off(const QByteArray& text) {
   return std::nullopt;
 }
 
-void append_on_off(QByteArray& out, bool on) {
+void append_on_off(std::string& out, bool on) {
   out += on ? "on" : "off";
 }
 
 // A control that has never shown a picture has no picture's name.
 constexpr const char* kNoImage = "-";
 
-void append_image(QByteArray& out, Image i) {
+void append_image(std::string& out, Image i) {
   const std::string_view name = i == Image::unset ? std::string_view(kNoImage) : image_name(i);
-  out.append(name.data(), static_cast<qsizetype>(name.size()));
+  out.append(name.data(), name.size());
 }
 
 std::optional<Image> image_value(const QByteArray& text) {
@@ -150,7 +161,7 @@ QList<QByteArray> words(const QByteArray& value) {
 }
 
 // A row of display cells: the 26 pictures' names, a space between two.
-void append_cells(QByteArray& out, const std::array<Image, kDisplayCells>& cells) {
+void append_cells(std::string& out, const std::array<Image, kDisplayCells>& cells) {
   for (std::size_t k = 0; k < kDisplayCells; ++k) {
     if (k > 0) out += ' ';
     append_image(out, cells[k]);
@@ -174,7 +185,7 @@ bool read_cells(const QByteArray& value, std::array<Image, kDisplayCells>& cells
 struct Field {
   QByteArray key;
   // Appends the value to the text, after the key and a space.
-  std::function<void(const MachineImage&, QByteArray&)> write;
+  std::function<void(const MachineImage&, std::string&)> write;
   std::function<bool(MachineImage&, const QByteArray&)> read;
   std::function<std::optional<QString>(const MachineImage&)> beyond = {};
   // Whether the line tells where the image's chance stands, which the
@@ -188,7 +199,7 @@ struct Field {
 template <typename At>
 void add_text(std::vector<Field>& f, QByteArray key, At at) {
   f.push_back({std::move(key),
-               [at](const MachineImage& i, QByteArray& out) { append_quoted(out, at(i)); },
+               [at](const MachineImage& i, std::string& out) { append_quoted(out, at(i)); },
                [at](MachineImage& i, const QByteArray& v) {
                  const std::optional<QString> t = unquoted(v);
                  if (t) at(i) = *t;
@@ -200,7 +211,7 @@ void add_text(std::vector<Field>& f, QByteArray key, At at) {
 template <typename At>
 void add_flag(std::vector<Field>& f, QByteArray key, At at) {
   f.push_back({std::move(key),
-               [at](const MachineImage& i, QByteArray& out) { append_on_off(out, at(i)); },
+               [at](const MachineImage& i, std::string& out) { append_on_off(out, at(i)); },
                [at](MachineImage& i, const QByteArray& v) {
                  const std::optional<bool> b = on_off(v);
                  if (b) at(i) = *b;
@@ -216,7 +227,7 @@ void add_state_fields(std::vector<Field>& f) {
           using Member = std::remove_cvref_t<decltype(std::declval<MachineState>().*member)>;
           if constexpr (std::is_same_v<Member, int16_t>) {
             f.push_back({key,
-                         [member](const MachineImage& i, QByteArray& out) {
+                         [member](const MachineImage& i, std::string& out) {
                            append_number(out, static_cast<long long>(i.state.*member));
                          },
                          [member](MachineImage& i, const QByteArray& v) {
@@ -226,7 +237,7 @@ void add_state_fields(std::vector<Field>& f) {
                          }});
           } else if constexpr (std::is_same_v<Member, float>) {
             f.push_back({key,
-                         [member](const MachineImage& i, QByteArray& out) {
+                         [member](const MachineImage& i, std::string& out) {
                            append_float(out, i.state.*member);
                          },
                          [member](MachineImage& i, const QByteArray& v) {
@@ -240,7 +251,7 @@ void add_state_fields(std::vector<Field>& f) {
           } else if constexpr (std::is_same_v<Member, std::array<float, 10>>) {
             for (std::size_t k = 0; k < 10; ++k) {
               f.push_back({key + '[' + QByteArray::number(static_cast<int>(k + 1)) + ']',
-                           [member, k](const MachineImage& i, QByteArray& out) {
+                           [member, k](const MachineImage& i, std::string& out) {
                              append_float(out, (i.state.*member)[k]);
                            },
                            [member, k](MachineImage& i, const QByteArray& v) {
@@ -267,7 +278,7 @@ void add_timers(std::vector<Field>& f) {
     // The time to the next tick rather than its moment, so the clock is
     // written once.
     f.push_back({"timer." + latin(t.name),
-                 [id](const MachineImage& i, QByteArray& out) {
+                 [id](const MachineImage& i, std::string& out) {
                    append_on_off(out, i.timers.is_enabled(id));
                    out += ' ';
                    append_number(out, static_cast<long long>(i.timers.interval(id)));
@@ -296,7 +307,7 @@ void add_panel(std::vector<Field>& f) {
   for (const ControlSpec& c : kControlTable) {
     const std::size_t k = index_of(c.control);
     f.push_back({"control." + latin(c.name),
-                 [k](const MachineImage& i, QByteArray& out) {
+                 [k](const MachineImage& i, std::string& out) {
                    const Panel::ControlFace& face = i.panel.controls[k];
                    append_image(out, face.image);
                    out += ' ';
@@ -313,7 +324,7 @@ void add_panel(std::vector<Field>& f) {
                  }});
   }
   f.push_back({"cells",
-               [](const MachineImage& i, QByteArray& out) { append_cells(out, i.panel.cells); },
+               [](const MachineImage& i, std::string& out) { append_cells(out, i.panel.cells); },
                [](MachineImage& i, const QByteArray& v) { return read_cells(v, i.panel.cells); }});
   for (std::size_t k = 0; k < kMenuCheckCount; ++k) {
     add_flag(
@@ -347,7 +358,7 @@ void add_windows(std::vector<Field>& f) {
     add_text(
         f, "Highscore.row" + row, [r](auto& i) -> auto& { return i.windows.highscore.rows[r]; });
     f.push_back({"Highscore.cells" + row,
-                 [r](const MachineImage& i, QByteArray& out) {
+                 [r](const MachineImage& i, std::string& out) {
                    append_cells(out, i.windows.highscore.cells[r]);
                  },
                  [r](MachineImage& i, const QByteArray& v) {
@@ -366,7 +377,7 @@ void add_windows(std::vector<Field>& f) {
 
 void add_random(std::vector<Field>& f) {
   f.push_back({"generator",
-               [](const MachineImage& i, QByteArray& out) {
+               [](const MachineImage& i, std::string& out) {
                  if (!i.random.generator) {
                    out += "none";
                    return;
@@ -393,7 +404,7 @@ void add_random(std::vector<Field>& f) {
                {},
                true});
   f.push_back({"queued",
-               [](const MachineImage& i, QByteArray& out) {
+               [](const MachineImage& i, std::string& out) {
                  for (std::size_t k = 0; k < i.random.queued.size(); ++k) {
                    if (k > 0) out += ' ';
                    append_number(out, static_cast<long long>(i.random.queued[k]));
@@ -420,7 +431,7 @@ const std::vector<Field>& fields() {
     add_text(
         f, "locale", [](auto& i) -> auto& { return i.locale; });
     f.push_back({"clock",
-                 [](const MachineImage& i, QByteArray& out) {
+                 [](const MachineImage& i, std::string& out) {
                    append_number(out, static_cast<long long>(i.timers.now()));
                  },
                  [](MachineImage& i, const QByteArray& v) {
@@ -466,16 +477,16 @@ namespace {
 // The snapshot's text; with `chance` false, as though the image had no
 // random source (the lines of its chance as an image without one writes
 // them), which spares the digest a copy of the image.
-QByteArray text_of(const MachineImage& image, bool chance) {
+std::string text_of(const MachineImage& image, bool chance) {
   static const MachineImage kWithoutChance;
-  QByteArray out;
+  std::string out;
   // Room for the whole text at once, which runs to some kilobytes; each
   // line is added in place.
   out.reserve(8192);
   out += kFirstLine;
   out += '\n';
   for (const Field& f : fields()) {
-    out += f.key;
+    out.append(f.key.constData(), static_cast<std::size_t>(f.key.size()));
     out += ' ';
     f.write(f.chance && !chance ? kWithoutChance : image, out);
     out += '\n';
@@ -486,7 +497,8 @@ QByteArray text_of(const MachineImage& image, bool chance) {
 }  // namespace
 
 QByteArray snapshot_text(const MachineImage& image) {
-  return text_of(image, true);
+  const std::string text = text_of(image, true);
+  return {text.data(), static_cast<qsizetype>(text.size())};
 }
 
 std::variant<MachineImage, SnapshotError> read_snapshot(const QByteArray& text) {

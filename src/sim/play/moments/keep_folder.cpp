@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -140,21 +141,26 @@ std::optional<QString> keep_moments(const KeepRun& run, const KeptMoments& kept,
   // Each moment is played, recorded and replayed in a staging folder of its
   // own, apart from the others: on more than one thread they are written
   // side by side (the replays are most of --keep's time), and then named
-  // and listed one by one in their order, as on one thread.
+  // and listed one by one in their order, as on one thread. Moments of one
+  // game are written together, so that its recording is replayed once.
+  using Written = std::vector<std::optional<QString>>;
   struct Writing {
     Moment moment;
     QString staging;
-    std::future<std::optional<QString>> failed;
+    std::shared_future<Written> failed;
+    std::size_t in_game = 0;
   };
   std::vector<Writing> writings;
+  std::vector<std::vector<MomentFolder>> games;
+  std::vector<std::size_t> game_of;
   std::optional<QString> stopped;
-  const std::launch launch = run.jobs > 1 ? std::launch::async : std::launch::deferred;
   for (const Moment moment : moments) {
     const MomentKind& kind = moment_kind(moment);
     const QString folder = dir.filePath(text(kind.folder));
     const std::optional<KeptMoment>& best = kept.best(moment);
     if (!best) {
       writings.push_back({moment, {}, {}});
+      game_of.push_back(0);
       continue;
     }
     if (is_there(folder)) {
@@ -169,13 +175,27 @@ std::optional<QString> keep_moments(const KeepRun& run, const KeptMoments& kept,
     QStringList header{
         QStringLiteral("%1: %2, %3").arg(command, text(kind.title), figure(kind, *best)),
         where(*best)};
-    const UnitPlan& plan = run.units.at(static_cast<std::size_t>(best->unit));
-    writings.push_back({moment, staging.path,
-                        std::async(launch, [moment, &best, &plan, &run, header = std::move(header),
-                                            written = staging.path] {
-                          return write_moment(moment, *best, plan, run.setup, header, written,
-                                              QString());
-                        })});
+    const auto same_game = std::find_if(games.begin(), games.end(), [&best](const auto& game) {
+      const KeptMoment& other = *game.front().kept;
+      return other.unit == best->unit && other.game == best->game &&
+             other.checkpoint_games == best->checkpoint_games;
+    });
+    const auto game = static_cast<std::size_t>(same_game - games.begin());
+    if (game == games.size()) games.emplace_back();
+    writings.push_back({moment, staging.path, {}, games[game].size()});
+    game_of.push_back(game);
+    games[game].push_back({moment, &*best, std::move(header), staging.path});
+  }
+  const std::launch launch = run.jobs > 1 ? std::launch::async : std::launch::deferred;
+  std::vector<std::shared_future<Written>> written;
+  for (const std::vector<MomentFolder>& game : games) {
+    const UnitPlan& plan = run.units.at(static_cast<std::size_t>(game.front().kept->unit));
+    written.push_back(std::async(launch, [&game, &plan, &run] {
+                        return write_moments(game, plan, run.setup, QString());
+                      }).share());
+  }
+  for (std::size_t at = 0; at < writings.size(); ++at) {
+    if (!writings[at].staging.isEmpty()) writings[at].failed = written[game_of[at]];
   }
   // The moments after one that cannot be kept are not kept either: only
   // what this run wrote is in their staging folders.
@@ -200,7 +220,7 @@ std::optional<QString> keep_moments(const KeepRun& run, const KeptMoments& kept,
     const QString folder = dir.filePath(text(kind.folder));
     std::optional<QString> failed;
     try {
-      failed = w.failed.get();
+      failed = w.failed.get()[w.in_game];
     } catch (...) {
       abandon_after(at);
       throw;
