@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -113,6 +114,11 @@ void append_float(std::string& out, float v) {
   out.append(buf, r.ptr - buf);
 }
 
+// Alike to the bit: 0 and -0 are written differently.
+bool same_float(float a, float b) {
+  return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+}
+
 std::optional<float> float_value(const QByteArray& text) {
   if (text.isEmpty()) return std::nullopt;
   const std::string s = text.toStdString();
@@ -187,6 +193,8 @@ struct Field {
   // Appends the value to the text, after the key and a space.
   std::function<void(const MachineImage&, std::string&)> write;
   std::function<bool(MachineImage&, const QByteArray&)> read;
+  // Whether two images write the same value (MachineDigests).
+  std::function<bool(const MachineImage&, const MachineImage&)> same;
   std::function<std::optional<QString>(const MachineImage&)> beyond = {};
   // Whether the line tells where the image's chance stands, which the
   // digest leaves out.
@@ -205,6 +213,7 @@ void add_text(std::vector<Field>& f, QByteArray key, At at) {
                  if (t) at(i) = *t;
                  return t.has_value();
                },
+               [at](const MachineImage& a, const MachineImage& b) { return at(a) == at(b); },
                [at](const MachineImage& i) { return text_too_long(at(i)); }});
 }
 
@@ -216,7 +225,8 @@ void add_flag(std::vector<Field>& f, QByteArray key, At at) {
                  const std::optional<bool> b = on_off(v);
                  if (b) at(i) = *b;
                  return b.has_value();
-               }});
+               },
+               [at](const MachineImage& a, const MachineImage& b) { return at(a) == at(b); }});
 }
 
 void add_state_fields(std::vector<Field>& f) {
@@ -234,6 +244,9 @@ void add_state_fields(std::vector<Field>& f) {
                            const auto n = whole(v, INT16_MIN, INT16_MAX);
                            if (n) i.state.*member = static_cast<int16_t>(*n);
                            return n.has_value();
+                         },
+                         [member](const MachineImage& a, const MachineImage& b) {
+                           return a.state.*member == b.state.*member;
                          }});
           } else if constexpr (std::is_same_v<Member, float>) {
             f.push_back({key,
@@ -244,6 +257,9 @@ void add_state_fields(std::vector<Field>& f) {
                            const auto x = float_value(v);
                            if (x) i.state.*member = *x;
                            return x.has_value();
+                         },
+                         [member](const MachineImage& a, const MachineImage& b) {
+                           return same_float(a.state.*member, b.state.*member);
                          }});
           } else if constexpr (std::is_same_v<Member, QString>) {
             add_text(
@@ -258,6 +274,9 @@ void add_state_fields(std::vector<Field>& f) {
                              const auto x = float_value(v);
                              if (x) (i.state.*member)[k] = *x;
                              return x.has_value();
+                           },
+                           [member, k](const MachineImage& a, const MachineImage& b) {
+                             return same_float((a.state.*member)[k], (b.state.*member)[k]);
                            }});
             }
           } else {
@@ -299,6 +318,11 @@ void add_timers(std::vector<Field>& f) {
                    i.timers.restore_timer(id, *on, static_cast<int>(*interval),
                                           i.timers.now() + *next);
                    return true;
+                 },
+                 [id](const MachineImage& a, const MachineImage& b) {
+                   return a.timers.is_enabled(id) == b.timers.is_enabled(id) &&
+                          a.timers.interval(id) == b.timers.interval(id) &&
+                          a.timers.due(id) - a.timers.now() == b.timers.due(id) - b.timers.now();
                  }});
   }
 }
@@ -321,11 +345,18 @@ void add_panel(std::vector<Field>& f) {
                    if (!image || !enabled) return false;
                    i.panel.controls[k] = {*image, *enabled};
                    return true;
+                 },
+                 [k](const MachineImage& a, const MachineImage& b) {
+                   return a.panel.controls[k].image == b.panel.controls[k].image &&
+                          a.panel.controls[k].enabled == b.panel.controls[k].enabled;
                  }});
   }
   f.push_back({"cells",
                [](const MachineImage& i, std::string& out) { append_cells(out, i.panel.cells); },
-               [](MachineImage& i, const QByteArray& v) { return read_cells(v, i.panel.cells); }});
+               [](MachineImage& i, const QByteArray& v) { return read_cells(v, i.panel.cells); },
+               [](const MachineImage& a, const MachineImage& b) {
+                 return a.panel.cells == b.panel.cells;
+               }});
   for (std::size_t k = 0; k < kMenuCheckCount; ++k) {
     add_flag(
         f, "check." + latin(kMenuCheckNames[k].name), [k](auto& i) -> auto& {
@@ -363,6 +394,9 @@ void add_windows(std::vector<Field>& f) {
                  },
                  [r](MachineImage& i, const QByteArray& v) {
                    return read_cells(v, i.windows.highscore.cells[r]);
+                 },
+                 [r](const MachineImage& a, const MachineImage& b) {
+                   return a.windows.highscore.cells[r] == b.windows.highscore.cells[r];
                  }});
   }
   add_flag(
@@ -401,6 +435,9 @@ void add_random(std::vector<Field>& f) {
                  i.random.generator = GeneratorState{state, increment};
                  return true;
                },
+               [](const MachineImage& a, const MachineImage& b) {
+                 return a.random.generator == b.random.generator;
+               },
                {},
                true});
   f.push_back({"queued",
@@ -418,6 +455,9 @@ void add_random(std::vector<Field>& f) {
                    i.random.queued.push_back(static_cast<int>(*n));
                  }
                  return true;
+               },
+               [](const MachineImage& a, const MachineImage& b) {
+                 return a.random.queued == b.random.queued;
                },
                {},
                true});
@@ -438,6 +478,9 @@ const std::vector<Field>& fields() {
                    const auto now = whole(v, 0, kLongestClock);
                    if (now) i.timers.restore_clock(*now);
                    return now.has_value();
+                 },
+                 [](const MachineImage& a, const MachineImage& b) {
+                   return a.timers.now() == b.timers.now();
                  }});
     add_random(f);
     add_state_fields(f);
@@ -474,24 +517,44 @@ bool put_back(Machine& m, const MachineImage& image) {
 
 namespace {
 
+// An image without a random source: the digest writes the lines of the
+// chance as such an image does.
+const MachineImage& without_chance() {
+  static const MachineImage kImage;
+  return kImage;
+}
+
+void append_line(const Field& f, const MachineImage& image, std::string& out) {
+  out.append(f.key.constData(), static_cast<std::size_t>(f.key.size()));
+  out += ' ';
+  f.write(image, out);
+  out += '\n';
+}
+
 // The snapshot's text; with `chance` false, as though the image had no
-// random source (the lines of its chance as an image without one writes
-// them), which spares the digest a copy of the image.
+// random source, which spares the digest a copy of the image.
 std::string text_of(const MachineImage& image, bool chance) {
-  static const MachineImage kWithoutChance;
   std::string out;
   // Room for the whole text at once, which runs to some kilobytes; each
   // line is added in place.
   out.reserve(8192);
   out += kFirstLine;
   out += '\n';
-  for (const Field& f : fields()) {
-    out.append(f.key.constData(), static_cast<std::size_t>(f.key.size()));
-    out += ' ';
-    f.write(f.chance && !chance ? kWithoutChance : image, out);
-    out += '\n';
-  }
+  for (const Field& f : fields())
+    append_line(f, f.chance && !chance ? without_chance() : image, out);
   return out;
+}
+
+// FNV-1a: stable everywhere, unlike std::hash. Taken over the text in
+// pieces, it is the digest of the whole text.
+constexpr uint64_t kDigestStart = 14695981039346656037ULL;
+
+uint64_t digest_on(uint64_t h, std::string_view bytes) {
+  for (const char c : bytes) {
+    h ^= static_cast<unsigned char>(c);
+    h *= 1099511628211ULL;
+  }
+  return h;
 }
 
 }  // namespace
@@ -538,12 +601,23 @@ std::variant<MachineImage, SnapshotError> read_snapshot(const QByteArray& text) 
 }
 
 uint64_t machine_digest(const MachineImage& image) {
-  // FNV-1a: stable everywhere, unlike std::hash.
-  uint64_t h = 14695981039346656037ULL;
-  for (const char c : text_of(image, false)) {
-    h ^= static_cast<unsigned char>(c);
-    h *= 1099511628211ULL;
+  return digest_on(kDigestStart, text_of(image, false));
+}
+
+uint64_t MachineDigests::digest(MachineImage image) {
+  const std::vector<Field>& table = fields();
+  lines_.resize(table.size());
+  uint64_t h = digest_on(digest_on(kDigestStart, kFirstLine), "\n");
+  for (std::size_t k = 0; k < table.size(); ++k) {
+    const Field& f = table[k];
+    const MachineImage& now = f.chance ? without_chance() : image;
+    if (!last_ || !f.same(f.chance ? without_chance() : *last_, now)) {
+      lines_[k].clear();
+      append_line(f, now, lines_[k]);
+    }
+    h = digest_on(h, lines_[k]);
   }
+  last_ = std::move(image);
   return h;
 }
 

@@ -4,7 +4,9 @@
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <variant>
+#include <vector>
 
 #include "core/machine_state.h"
 #include "core/panel.h"
@@ -51,6 +53,19 @@ std::variant<MachineImage, SnapshotError> read_snapshot(const QByteArray& text);
 // tick by tick that two runs agree; a replay drives the draws from a
 // recording, so its queue and generator stand elsewhere.
 uint64_t machine_digest(const MachineImage& image);
+
+// machine_digest of one machine after tick upon tick, at a fraction of its
+// cost: a line of the snapshot whose value is as it was at the last digest
+// is not written anew, as a recording or a replay takes a digest after
+// every tick and a tick changes few of the snapshot's lines.
+class MachineDigests {
+ public:
+  uint64_t digest(MachineImage image);
+
+ private:
+  std::optional<MachineImage> last_;
+  std::vector<std::string> lines_;
+};
 
 // The file at `path` holds the snapshot once this returns nothing;
 // otherwise the reason it does not.

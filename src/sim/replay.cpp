@@ -117,6 +117,7 @@ ReplayOutcome replay_recording(const QString& folder, const QString& program_dir
   ScriptRunner runner(options, nullptr);
 
   int64_t count = 0;
+  MachineDigests digests;
   QString difference;
   QString too_long;
   runner.listen_to_ticks([&](TimerId id) {
@@ -125,7 +126,7 @@ ReplayOutcome replay_recording(const QString& folder, const QString& program_dir
       return false;
     }
     if (!tick_by_tick && !heard) return true;
-    const QString replayed = trace::tick_line(runner.machine(), id);
+    const QString replayed = trace::tick_line(runner.machine(), id, digests);
     if (heard) *heard << replayed;
     if (!tick_by_tick) return true;
     const std::optional<QString> recorded = ticks.next();

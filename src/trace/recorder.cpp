@@ -22,11 +22,11 @@ QString file_name(std::string_view name) {
 
 }  // namespace
 
-QString tick_line(const Machine& m, TimerId id) {
+QString tick_line(const Machine& m, TimerId id, MachineDigests& digests) {
   return QStringLiteral("%1 %2 %3")
       .arg(m.timers.now())
       .arg(word(timer_name(id)))
-      .arg(machine_digest(capture(m)), 16, 16, QLatin1Char('0'));
+      .arg(digests.digest(capture(m)), 16, 16, QLatin1Char('0'));
 }
 
 Recorder::Recorder(const Machine& m, QStringList header, bool draws_recorded)

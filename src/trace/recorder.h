@@ -32,7 +32,7 @@ inline constexpr std::string_view kNoCopies = "none";
 // One line of the ticks file: when a tick ran, which timer, and a digest of
 // the machine right after it (without its random source, which a replay
 // drives from the recorded draws).
-QString tick_line(const Machine& m, TimerId id);
+QString tick_line(const Machine& m, TimerId id, MachineDigests& digests);
 
 // Writes a recording of a machine as a script for `zorvane-sim script`:
 // the machine as it was when recording began, then every input at its
@@ -58,7 +58,7 @@ class Recorder {
   void input(int64_t now, const PlayerInput& input);
   void drew(int value) { draws_ << value; }
   void answered(bool yes) { answers_ << yes; }
-  void ticked(const Machine& m, TimerId id) { ticks_ << tick_line(m, id); }
+  void ticked(const Machine& m, TimerId id) { ticks_ << tick_line(m, id, digests_); }
 
   // Writes the recording into `folder` (made if missing): the script, the
   // start and end snapshots, the ticks (when any were heard), and copies of
@@ -84,6 +84,7 @@ class Recorder {
   int64_t last_input_ms_;
   QStringList script_;
   QStringList ticks_;
+  MachineDigests digests_;
   QList<int> draws_;
   QList<bool> answers_;
 };

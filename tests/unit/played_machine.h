@@ -62,10 +62,11 @@ inline constexpr int64_t kStepMs = 250;
 // `recorder`, every tick and input recorded.
 inline void play(Machine& m, Player& player, int steps, QStringList* ticks = nullptr,
                  trace::Recorder* recorder = nullptr) {
+  MachineDigests digests;
   for (int i = 0; i < steps; ++i) {
     const int64_t until = m.timers.now() + kStepMs;
     while (const std::optional<TimerId> id = run_next_tick(m, until)) {
-      if (ticks) *ticks << trace::tick_line(m, *id);
+      if (ticks) *ticks << trace::tick_line(m, *id, digests);
       if (recorder) recorder->ticked(m, *id);
     }
     const std::optional<PlayerInput> input = player.act(m);

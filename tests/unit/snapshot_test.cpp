@@ -142,6 +142,51 @@ TEST(Snapshot, TheDigestIsTheTextsWithoutTheChance) {
   EXPECT_NE(snapshot_text(image), snapshot_text(without_chance)) << "the chance was there";
 }
 
+// Digests taken tick after tick, writing only the lines that changed, are
+// the whole text's: through a game, and through changes a game seldom makes
+// (a float's sign alone, the clock alone, a side window's cells, the chance,
+// which the digest leaves out).
+TEST(Snapshot, DigestsTakenTickAfterTickAreTheWholeTextsDigests) {
+  TracedMachine a(7);
+  Player player{5};
+  MachineDigests digests;
+  int64_t ticks = 0;
+  for (int step = 0; step < 400; ++step) {
+    const int64_t until = a.m.timers.now() + testing::kStepMs;
+    while (run_next_tick(a.m, until)) {
+      ASSERT_EQ(digests.digest(capture(a.m)), machine_digest(capture(a.m))) << "tick " << ticks;
+      ++ticks;
+    }
+    player.act(a.m);
+  }
+  EXPECT_GT(ticks, 1000);
+
+  struct Change {
+    const char* what;
+    void (*change)(MachineImage&);
+  };
+  const Change changes[] = {
+      {"a float's sign", [](MachineImage& i) { i.state.drift = -0.0F; }},
+      {"back again", [](MachineImage& i) { i.state.drift = 0.0F; }},
+      {"the clock alone", [](MachineImage& i) { i.timers.restore_clock(i.timers.now() + 7); }},
+      {"a high score's cell", [](MachineImage& i) { i.windows.highscore.cells[3][5] = Image::a; }},
+      {"a text", [](MachineImage& i) { i.windows.entername.text1 = QStringLiteral("Zoë"); }},
+      {"the chance",
+       [](MachineImage& i) {
+         i.random.queued = {4, 2};
+       }},
+      {"a lamp",
+       [](MachineImage& i) { i.panel.controls[0].enabled = !i.panel.controls[0].enabled; }},
+  };
+  MachineImage image = capture(a.m);
+  image.state.drift = 0.0F;
+  digests.digest(image);
+  for (const Change& c : changes) {
+    c.change(image);
+    EXPECT_EQ(digests.digest(image), machine_digest(image)) << c.what;
+  }
+}
+
 TEST(Snapshot, ABrokenFileIsRefusedByLineAndTheMachineKeepsItsOwnState) {
   TracedMachine a(3);
   const QByteArray good = snapshot_text(capture(a.m));
