@@ -170,7 +170,7 @@ BENCHMARK_CAPTURE(BM_PaidGames, advice_kept, "advice", true)->Unit(benchmark::kM
 // nothing. Between two ticks the running timers are set as the real games
 // left them, so the scheduler looks at as many timers as it did there.
 // scripts/bench divides the paid games' time by this one.
-class TickLog final : public sim::PlayListener {
+class TickLog final : public sim::TickListener {
  public:
   struct Tick {
     uint32_t running;

@@ -22,6 +22,7 @@
 #include "machine/player_input.h"
 #include "sim/play/moments/keep_folder.h"
 #include "sim/play/moments/kept_moments.h"
+#include "sim/play/moments/moment_recording.h"
 #include "sim/play/play_listener.h"
 #include "sim/play/play_session.h"
 #include "sim/play/soak/rule_checker.h"
@@ -350,6 +351,45 @@ TEST(KeepFolder, MomentsKeptSideBySideComeOutAsOnOneThread) {
     // The moments and their list, or what came before the one in the way.
     EXPECT_GT(kept_by[0].size(), in_the_way ? 1U : 12U);
   }
+}
+
+// Moments of one game are played again and replayed once, together; each
+// folder comes out as though its moment were written alone.
+TEST(KeepFolder, MomentsOfOneGameWrittenTogetherComeOutAsWrittenAlone) {
+  KeptMoments kept;
+  PlaySetup setup;
+  setup.keep = &kept;
+  const std::vector<UnitPlan> units = plan_units(300, 11, 100);
+  for (const UnitPlan& unit : units) play_unit(unit, setup);
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  std::vector<MomentFolder> together;
+  for (const Moment moment : kFigureMomentList) {
+    const std::optional<KeptMoment>& best = kept.best(moment);
+    ASSERT_TRUE(best.has_value());
+    if (!together.empty() &&
+        (best->unit != together.front().kept->unit || best->game != together.front().kept->game)) {
+      continue;
+    }
+    const QString name = QString::number(static_cast<int>(moment));
+    together.push_back({moment,
+                        &*best,
+                        {QStringLiteral("moment %1").arg(name)},
+                        QDir(dir.path()).filePath(QStringLiteral("together/") + name)});
+  }
+  ASSERT_GT(together.size(), 1U) << "no two moments of one game to write together";
+  const UnitPlan& plan = units.at(static_cast<std::size_t>(together.front().kept->unit));
+  for (const std::optional<QString>& failed : write_moments(together, plan, setup, QString())) {
+    EXPECT_EQ(failed, std::nullopt) << failed->toStdString();
+  }
+  for (MomentFolder alone : together) {
+    alone.folder.replace(QLatin1String("together/"), QLatin1String("alone/"));
+    EXPECT_EQ(write_moments({alone}, plan, setup, QString()).front(), std::nullopt);
+  }
+  const QDir all(dir.path());
+  EXPECT_EQ(files_in(all.filePath(QStringLiteral("together"))),
+            files_in(all.filePath(QStringLiteral("alone"))));
+  EXPECT_GT(files_in(all.filePath(QStringLiteral("alone"))).size(), 3 * together.size());
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ class EndState final : public PlayListener {
 };
 
 // Hears every event and every point of the play, and counts some.
-class HearsEverything final : public PlayListener {
+class HearsEverything final : public TickListener {
  public:
   void begin(const Machine&) override { ++points; }
   void before_input(const Machine&, const PlayerInput&) override { ++points; }

@@ -31,12 +31,18 @@ class PlayListener : public GameEvents {
                            int64_t /*questions*/) {
     return true;
   }
-  virtual void after_tick(const Machine& /*m*/, TimerId /*tick*/) {}
   // The unit's last game has ended.
   virtual void at_end(const Machine& /*m*/) {}
   // A rule of the machine is broken (RuleChecker), just before the run
   // stops.
   virtual void broke(const Machine& /*m*/, const std::string& /*what*/) {}
+};
+
+// A listener that hears every tick as well. Ticks are most of what a run
+// does, so the session tells them only to these.
+class TickListener : public PlayListener {
+ public:
+  virtual void after_tick(const Machine& m, TimerId tick) = 0;
 };
 
 }  // namespace zorvane::sim

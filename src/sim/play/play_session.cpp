@@ -102,6 +102,10 @@ class EveryListener final : public GameEvents {
 void play(const UnitPlan& plan, Machine& m, Bot& bot, const PlayOutputs& outputs,
           const PlayTally& tally, std::atomic<int64_t>* progress,
           const std::vector<PlayListener*>& listeners) {
+  std::vector<TickListener*> hear_ticks;
+  for (PlayListener* l : listeners) {
+    if (auto* t = dynamic_cast<TickListener*>(l)) hear_ticks.push_back(t);
+  }
   int64_t last_game_ms = m.timers.now();
   int64_t reported = 0;
   for (;;) {
@@ -136,7 +140,7 @@ void play(const UnitPlan& plan, Machine& m, Bot& bot, const PlayOutputs& outputs
     const std::optional<TimerId> due = m.timers.take_due(m.timers.now() + kLongestWaitMs);
     if (!due) stuck(plan, m, "has no timer running");
     if (TimerHandler handler = timer_handler(*due)) handler(m);
-    for (PlayListener* l : listeners) l->after_tick(m, *due);
+    for (TickListener* l : hear_ticks) l->after_tick(m, *due);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <memory>
 #include <variant>
 
 #include "sim/play/moments/moment_confirmer.h"
@@ -13,29 +14,54 @@ namespace zorvane::sim {
 
 namespace {
 
-// The recording of a kept moment: its game played again from the
-// checkpoint before it, unless it came whole.
-std::variant<KeptMoment, QString> confirmed(Moment moment, const KeptMoment& kept,
-                                            const UnitPlan& plan, const PlaySetup& setup) {
-  if (kept.end) return kept;
+using Confirmed = std::variant<KeptMoment, QString>;
+
+// The kept moments of one game, each whole, or why not: played again
+// together, once, from the checkpoint before the game, but for those that
+// came whole.
+std::vector<Confirmed> confirmed(const std::vector<MomentFolder>& folders, const UnitPlan& plan,
+                                 const PlaySetup& setup) {
+  std::vector<Confirmed> out(folders.size());
+  std::vector<std::unique_ptr<MomentConfirmer>> looks;
+  std::vector<PlayListener*> listeners;
+  std::vector<std::size_t> looked_at;
+  for (std::size_t k = 0; k < folders.size(); ++k) {
+    const KeptMoment& kept = *folders[k].kept;
+    if (kept.end) {
+      out[k] = kept;
+      continue;
+    }
+    looks.push_back(std::make_unique<MomentConfirmer>(folders[k].moment, kept));
+    listeners.push_back(looks.back().get());
+    looked_at.push_back(k);
+  }
+  if (looks.empty()) return out;
+  const KeptMoment& first = *folders[looked_at.front()].kept;
   PlaySetup again = setup;
   again.keep = nullptr;
-  again.start_from = &kept.checkpoint;
+  again.start_from = &first.checkpoint;
   UnitPlan rest = plan;
-  rest.games = plan.games - kept.checkpoint_games;
-  MomentConfirmer look(moment, kept);
-  PlayListener* const listeners[] = {&look};
+  rest.games = plan.games - first.checkpoint_games;
   try {
     play_unit(rest, again, nullptr, listeners);
   } catch (const StuckMachine& e) {
-    return QString::fromStdString(e.what());
+    for (const std::size_t k : looked_at) out[k] = QString::fromStdString(e.what());
+    return out;
   }
-  if (const std::optional<QString> parted = look.parted()) return *parted;
-  KeptMoment whole = kept;
-  whole.checkpoint = look.start();
-  whole.inputs = look.inputs();
-  whole.end = look.end();
-  return whole;
+  for (std::size_t i = 0; i < looks.size(); ++i) {
+    const MomentConfirmer& look = *looks[i];
+    const std::size_t k = looked_at[i];
+    if (const std::optional<QString> parted = look.parted()) {
+      out[k] = *parted;
+      continue;
+    }
+    KeptMoment whole = *folders[k].kept;
+    whole.checkpoint = look.start();
+    whole.inputs = look.inputs();
+    whole.end = look.end();
+    out[k] = std::move(whole);
+  }
+  return out;
 }
 
 QString file_in(const QString& folder, std::string_view name) {
@@ -64,15 +90,12 @@ struct Replayed {
   QStringList ticks;
 };
 
-// Writes the moment's recording into `folder`, and its ticks as `earlier`
+// Writes the recording of the moment, taken whole, into `to.folder`, and its
 // gave them when its script is the same, else as its own replay gives them.
 // What it replayed, for the next moment of the game.
-std::variant<Replayed, QString> write_recording(const MomentFolder& to, const UnitPlan& plan,
-                                                const PlaySetup& setup, const QString& program_dir,
+std::variant<Replayed, QString> write_recording(const MomentFolder& to, const KeptMoment& whole,
+                                                const QString& program_dir,
                                                 const std::optional<Replayed>& earlier) {
-  std::variant<KeptMoment, QString> looked = confirmed(to.moment, *to.kept, plan, setup);
-  if (const QString* parted = std::get_if<QString>(&looked)) return *parted;
-  const KeptMoment& whole = std::get<KeptMoment>(looked);
   trace::Recorder recorder(whole.checkpoint, to.header, false);
   for (const LoggedInput& logged : whole.inputs) {
     for (int64_t q = 0; q < logged.questions; ++q) recorder.answered(false);
@@ -117,9 +140,14 @@ std::vector<std::optional<QString>> write_moments(const std::vector<MomentFolder
                                                   const QString& program_dir) {
   std::vector<std::optional<QString>> failed;
   std::optional<Replayed> earlier;
-  for (const MomentFolder& to : folders) {
+  const std::vector<Confirmed> looked = confirmed(folders, plan, setup);
+  for (std::size_t k = 0; k < folders.size(); ++k) {
+    if (const QString* parted = std::get_if<QString>(&looked[k])) {
+      failed.emplace_back(*parted);
+      continue;
+    }
     std::variant<Replayed, QString> written =
-        write_recording(to, plan, setup, program_dir, earlier);
+        write_recording(folders[k], std::get<KeptMoment>(looked[k]), program_dir, earlier);
     if (QString* why = std::get_if<QString>(&written)) {
       failed.emplace_back(std::move(*why));
     } else {

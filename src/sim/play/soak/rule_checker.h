@@ -28,7 +28,7 @@ class BrokenInvariant : public StuckMachine {
 // (counter_ranges.h) and the books follow their ledger, with neither the
 // credits nor the bank below zero (books_ledger.h).
 // On a break the session tells its other listeners before the run stops.
-class RuleChecker final : public PlayListener {
+class RuleChecker final : public TickListener {
  public:
   // Takes the machine as loaded; throws BrokenInvariant when that already
   // breaks a rule.
