@@ -549,10 +549,22 @@ std::string text_of(const MachineImage& image, bool chance) {
 // pieces, it is the digest of the whole text.
 constexpr uint64_t kDigestStart = 14695981039346656037ULL;
 
+constexpr uint64_t kDigestPrime = 1099511628211ULL;
+
 uint64_t digest_on(uint64_t h, std::string_view bytes) {
-  for (const char c : bytes) {
-    h ^= static_cast<unsigned char>(c);
-    h *= 1099511628211ULL;
+  const char* at = bytes.data();
+  std::size_t left = bytes.size();
+  // The same steps byte by byte, eight to a turn of the loop: a replay
+  // digests some five kilobytes after every tick.
+  for (; left >= 8; at += 8, left -= 8) {
+    for (std::size_t i = 0; i < 8; ++i) {
+      h ^= static_cast<unsigned char>(at[i]);
+      h *= kDigestPrime;
+    }
+  }
+  for (; left > 0; ++at, --left) {
+    h ^= static_cast<unsigned char>(*at);
+    h *= kDigestPrime;
   }
   return h;
 }
