@@ -324,16 +324,24 @@ std::vector<std::pair<QString, QByteArray>> files_in(const QString& folder) {
   return files;
 }
 
+// Three machines of 100 games each, played with --keep.
+class KeptRun : public ::testing::Test {
+ protected:
+  KeptRun() {
+    setup.keep = &kept;
+    for (const UnitPlan& unit : units) play_unit(unit, setup);
+  }
+
+  KeptMoments kept;
+  PlaySetup setup;
+  const std::vector<UnitPlan> units = plan_units(300, 11, 100);
+};
+
 // On two threads the moments are played, recorded and replayed side by
 // side, and the folder comes out as on one, byte for byte; a moment's
 // folder in the way stops the keeping at that moment on either, and no
 // staging folder is left behind.
-TEST(KeepFolder, MomentsKeptSideBySideComeOutAsOnOneThread) {
-  KeptMoments kept;
-  PlaySetup setup;
-  setup.keep = &kept;
-  const std::vector<UnitPlan> units = plan_units(300, 11, 100);
-  for (const UnitPlan& unit : units) play_unit(unit, setup);
+TEST_F(KeptRun, MomentsKeptSideBySideComeOutAsOnOneThread) {
   for (const bool in_the_way : {false, true}) {
     std::vector<std::pair<QString, QByteArray>> kept_by[2];
     for (const int jobs : {1, 2}) {
@@ -355,12 +363,7 @@ TEST(KeepFolder, MomentsKeptSideBySideComeOutAsOnOneThread) {
 
 // Moments of one game are played again and replayed once, together; each
 // folder comes out as though its moment were written alone.
-TEST(KeepFolder, MomentsOfOneGameWrittenTogetherComeOutAsWrittenAlone) {
-  KeptMoments kept;
-  PlaySetup setup;
-  setup.keep = &kept;
-  const std::vector<UnitPlan> units = plan_units(300, 11, 100);
-  for (const UnitPlan& unit : units) play_unit(unit, setup);
+TEST_F(KeptRun, MomentsOfOneGameWrittenTogetherComeOutAsWrittenAlone) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   std::vector<MomentFolder> together;
