@@ -53,6 +53,14 @@ struct Machine {
   // tick. What `display_text` and the cells hold is then not what a player
   // would see, so such a machine must not be captured (see capture).
   bool display_watched = true;
+  // How far a display lit again has caught up with one lit all along (see
+  // light_display): the cells drawn since it was lit, one bit each, and
+  // whether `display_text` may still hold what it held before a line that
+  // was not put together in the dark.
+  struct DisplayCatchUp {
+    uint32_t cells_drawn = 0;
+    bool text_behind = false;
+  } display_catch_up;
 };
 
 // Panel changes go through these so the outputs hear of every real change.

@@ -58,9 +58,13 @@ static_assert(std::all_of(kGlyphs.begin(), kGlyphs.end(),
                           [](const Glyph& g) { return g.character < kTableSize; }),
               "every glyph must be in the table");
 
-void draw_cell(std::array<Image, kDisplayCells>& cells, std::size_t i, char16_t code) {
-  if (code >= kTableSize) return;
-  if (const Image image = kGlyphTable[code]; image != Image::unset) cells[i] = image;
+// Whether the cell took a picture.
+bool draw_cell(std::array<Image, kDisplayCells>& cells, std::size_t i, char16_t code) {
+  if (code >= kTableSize) return false;
+  const Image image = kGlyphTable[code];
+  if (image == Image::unset) return false;
+  cells[i] = image;
+  return true;
 }
 
 // Draws the first 26 of `characters` into the cells. Cells whose character
@@ -74,12 +78,16 @@ void draw_cells(Machine& m, const QChar* characters) {
   // Compared and copied as bytes: std::equal goes picture by picture.
   const bool as_left =
       drawn.drawn && std::memcmp(drawn.cells.data(), cells.data(), sizeof cells) == 0;
+  uint32_t took = 0;
   for (std::size_t run = 0; run < DrawnDisplay::kRuns; ++run) {
     if (as_left && drawn.run(run) == DrawnDisplay::run_of(now, run)) continue;
     const std::size_t from = run * DrawnDisplay::kRun;
     const std::size_t to = std::min(from + DrawnDisplay::kRun, kDisplayCells);
-    for (std::size_t i = from; i < to; ++i) draw_cell(cells, i, now[i]);
+    for (std::size_t i = from; i < to; ++i) {
+      if (draw_cell(cells, i, now[i])) took |= 1U << i;
+    }
   }
+  if (!m.display_catch_up.text_behind) m.display_catch_up.cells_drawn |= took;
   drawn.characters = now;
   std::memcpy(drawn.cells.data(), cells.data(), sizeof cells);
   drawn.drawn = true;
@@ -109,8 +117,34 @@ QString shown_text(const std::array<Image, kDisplayCells>& cells) {
   return text;
 }
 
-bool display_watched(const Machine& m) {
-  return m.display_watched;
+constexpr uint32_t kEveryCell = (1U << kDisplayCells) - 1;
+
+bool display_takes_text(Machine& m) {
+  Machine::DisplayCatchUp& catch_up = m.display_catch_up;
+  if (!m.display_watched) {
+    catch_up.text_behind = true;
+    return false;
+  }
+  if (catch_up.text_behind) {
+    catch_up.text_behind = false;
+    // Every cell is drawn at the next refresh, from this text on.
+    m.drawn_display.drawn = false;
+  }
+  return true;
+}
+
+void darken_display(Machine& m) {
+  m.display_watched = false;
+}
+
+void light_display(Machine& m) {
+  m.display_watched = true;
+  m.display_catch_up.cells_drawn = 0;
+  m.drawn_display.drawn = false;
+}
+
+bool display_caught_up(const Machine& m) {
+  return m.display_watched && m.display_catch_up.cells_drawn == kEveryCell;
 }
 
 void refresh_display(Machine& m) {
@@ -137,7 +171,7 @@ void show_display_line(Machine& m, DisplayLine& line) {
 }
 
 void show_text(Machine& m, QStringView text) {
-  if (!m.display_watched) return;
+  if (!display_takes_text(m)) return;
   // Copied into the display's own room: taking a fixed text's data would
   // make the refresh's padding allocate anew on every tick.
   clear_display_text(m).append(text);

@@ -34,18 +34,30 @@ void show_display_line(Machine& m, DisplayLine& line);
 // the display is not watched.
 void show_text(Machine& m, QStringView text);
 
-bool display_watched(const Machine& m);
+// Whether the display takes a new text now; while it is dark it takes
+// none, and notes that `display_text` is behind.
+bool display_takes_text(Machine& m);
 
 // Shows the line `compose(DisplayLine&)` puts together, as
 // show_display_line; while the display is not watched the line is not even
 // put together, as its money texts are most of a payout's tick.
 template <class Compose>
 void show_composed(Machine& m, Compose&& compose) {
-  if (!display_watched(m)) return;
+  if (!display_takes_text(m)) return;
   DisplayLine line;
   compose(line);
   show_display_line(m, line);
 }
+
+// Darkens the display of a machine whose images nobody takes for a while,
+// and lights it again. A display lit again shows what a display lit all
+// along shows once every cell has been drawn since, from a text put
+// together since (display_caught_up): before, a cell may still hold a
+// picture from the dark, where the character now in it is one the display
+// cannot draw and so leaves the cell as it was.
+void darken_display(Machine& m);
+void light_display(Machine& m);
+bool display_caught_up(const Machine& m);
 
 // The picture of a display character, if the display knows it.
 std::optional<Image> display_image(QChar c);

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
+#include "../support/folder_files.h"
 #include "core/machine.h"
 #include "core/machine_snapshot.h"
 #include "core/random_source.h"
@@ -55,35 +58,40 @@ TEST_P(DarkDisplay, PlaysTheGamesOfALitOne) {
   EXPECT_EQ(report_of(dark, GetParam()), report_of(lit, GetParam()));
 }
 
-// With --keep the display is dark between checkpoints and lit for the games
-// before each: every checkpoint a moment is played again from is the image
-// a machine lit all along takes, display and all.
-TEST_P(DarkDisplay, KeepsTheCheckpointsOfALitOne) {
+// With --keep the display is dark between checkpoints, lit for the games
+// before each, and a checkpoint waits until the display has caught up: the
+// moments kept are those of a machine lit all along, recorded alike. The
+// advice player's bank passes £1,000 within these games, whose comma the
+// display cannot draw.
+TEST_P(DarkDisplay, KeepsTheMomentsOfALitOne) {
   PlaySetup setup;
   setup.strategy = GetParam();
-  const UnitPlan unit = plan_units(2600, 8).front();
-  KeptMoments lit;
-  KeptMoments dark;
+  const std::vector<UnitPlan> units = plan_units(3000, 8);
+  KeptMoments kept[2];
   Onlooker onlooker;
   PlayListener* const listeners[] = {&onlooker};
-  setup.keep = &lit;
-  play_unit(unit, setup, nullptr, listeners);
-  setup.keep = &dark;
-  play_unit(unit, setup);
-  int64_t after_the_first = 0;
-  for (const Moment moment : kFigureMomentList) {
-    const std::optional<KeptMoment>& a = lit.best(moment);
-    const std::optional<KeptMoment>& b = dark.best(moment);
-    ASSERT_EQ(a.has_value(), b.has_value());
-    if (!a) continue;
-    EXPECT_EQ(b->game, a->game);
-    EXPECT_EQ(b->figure, a->figure);
-    EXPECT_EQ(b->checkpoint_games, a->checkpoint_games);
-    EXPECT_EQ(snapshot_text(b->checkpoint), snapshot_text(a->checkpoint));
-    if (a->checkpoint_games > 0) ++after_the_first;
+  setup.keep = &kept[0];
+  play_unit(units.front(), setup, nullptr, listeners);
+  setup.keep = &kept[1];
+  play_unit(units.front(), setup);
+  std::vector<std::pair<QString, QByteArray>> folders[2];
+  for (const int k : {0, 1}) {
+    for (const Moment moment : kFigureMomentList) {
+      const std::optional<KeptMoment>& lit = kept[0].best(moment);
+      const std::optional<KeptMoment>& dark = kept[k].best(moment);
+      ASSERT_EQ(dark.has_value(), lit.has_value());
+      if (!lit) continue;
+      EXPECT_EQ(dark->game, lit->game);
+      EXPECT_EQ(dark->figure, lit->figure);
+    }
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const KeepRun run{dir.path(), QString::fromLatin1(GetParam()), 8, units, setup};
+    ASSERT_EQ(keep_moments(run, kept[k], kFigureMomentList), std::nullopt);
+    folders[k] = testing::files_in(dir.path());
   }
-  // Checkpoints other than the booted machine's were compared.
-  EXPECT_GT(after_the_first, 0);
+  EXPECT_EQ(folders[1], folders[0]);
+  EXPECT_GT(folders[0].size(), 4U);
 }
 
 INSTANTIATE_TEST_SUITE_P(Strategies, DarkDisplay, ::testing::Values("plain", "advice"));

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "../support/file_contents.h"
+#include "../support/folder_files.h"
 #include "../support/small_disc.h"
 #include "core/machine.h"
 #include "machine/player_input.h"
@@ -30,6 +31,9 @@
 
 namespace zorvane::sim {
 namespace {
+
+using testing::everything_in;
+using testing::files_in;
 
 KeptMoment candidate(int64_t unit, int64_t game, int64_t figure) {
   KeptMoment k;
@@ -151,16 +155,6 @@ INSTANTIATE_TEST_SUITE_P(
                       // The stake's drift does not follow from the drift before it.
                       BreakCase{"after the input", [](MachineState& s) { s.drift += 1; },
                                 "after click start: books:"}));
-
-// Every file under `folder`, by its path inside it, hidden ones too.
-QStringList everything_in(const QString& folder) {
-  QStringList found;
-  QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                  QDirIterator::Subdirectories);
-  while (it.hasNext()) found << QDir(folder).relativeFilePath(it.next());
-  found.sort();
-  return found;
-}
 
 QStringList names(std::initializer_list<const char*> list) {
   QStringList out;
@@ -313,16 +307,6 @@ TEST_P(BetweenMoments, ThePlayerActsOnlyWithNoTickDueNow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Strategies, BetweenMoments, ::testing::Values("plain", "advice"));
-
-// Every file under `folder` with its bytes, by its path inside it.
-std::vector<std::pair<QString, QByteArray>> files_in(const QString& folder) {
-  std::vector<std::pair<QString, QByteArray>> files;
-  for (const QString& name : everything_in(folder)) {
-    const QString path = QDir(folder).filePath(name);
-    files.emplace_back(name, QFileInfo(path).isFile() ? testing::file_contents(path) : "");
-  }
-  return files;
-}
 
 // Three machines of 100 games each, played with --keep.
 class KeptRun : public ::testing::Test {

@@ -170,8 +170,7 @@ PlayTally play_watched(const UnitPlan& plan, const PlaySetup& setup, bool may_go
   BooksKeeper books(m, tally, plan);
   std::optional<MomentFinder> finder;
   if (setup.keep) {
-    finder.emplace(plan, *setup.keep, setup.check_invariants,
-                   may_go_dark ? &m.display_watched : nullptr);
+    finder.emplace(plan, *setup.keep, setup.check_invariants, may_go_dark ? &m : nullptr);
   }
   std::vector<PlayListener*> all(listeners.begin(), listeners.end());
   if (finder) all.push_back(&*finder);

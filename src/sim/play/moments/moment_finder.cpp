@@ -3,6 +3,7 @@
 #include "core/machine.h"
 #include "core/random_source.h"
 #include "machine/ticks.h"
+#include "presentation/display.h"
 #include "sim/play/play_outputs.h"
 #include "storage/memory_storage.h"
 
@@ -10,9 +11,9 @@ namespace zorvane::sim {
 
 namespace {
 
-// The display is lit this many games before a checkpoint: every game begins
-// with the credit line, so by the checkpoint the display's text and cells
-// have been drawn anew, as a machine lit all along would show them.
+// The display is lit this many games before a checkpoint is due: every
+// game begins with the credit line, so the display has mostly caught up by
+// then, and the checkpoint seldom waits.
 constexpr int64_t kLitGames = 2;
 
 }  // namespace
@@ -20,7 +21,7 @@ constexpr int64_t kLitGames = 2;
 void MomentFinder::begin(const Machine& m) {
   machine_ = &m;
   take_checkpoint(m);
-  if (display_) *display_ = false;
+  if (dark_) darken_display(*dark_);
 }
 
 void MomentFinder::take_checkpoint(const Machine& m) {
@@ -35,11 +36,11 @@ void MomentFinder::take_checkpoint(const Machine& m) {
 
 void MomentFinder::before_input(const Machine& m, const PlayerInput& /*input*/) {
   const int64_t since = figures_.games() - checkpoint_games_[latest_];
-  if (since >= kCheckpointGames) {
+  if (since >= kCheckpointGames && (!dark_ || display_caught_up(m))) {
     take_checkpoint(m);
-    if (display_) *display_ = false;
-  } else if (display_ && since >= kCheckpointGames - kLitGames) {
-    *display_ = true;
+    if (dark_) darken_display(*dark_);
+  } else if (dark_ && !m.display_watched && since >= kCheckpointGames - kLitGames) {
+    light_display(*dark_);
   }
   games_before_input_ = figures_.games();
   // Only a press of an enabled start buys a game.

@@ -27,12 +27,12 @@ inline constexpr int64_t kCheckpointGames = 500;
 // as it happened, whatever broke it; the check costs far more than that.
 class MomentFinder final : public GameFiguresListener {
  public:
-  // Given the machine's `display_watched`, the finder keeps the display
-  // dark but for the games before each checkpoint, as only a checkpoint's
-  // image is ever looked at.
-  MomentFinder(const UnitPlan& plan, KeptMoments& kept, bool whole_games,
-               bool* display_watched = nullptr)
-      : plan_(plan), kept_(kept), whole_games_(whole_games), display_(display_watched) {}
+  // Given the machine in play as `dark`, the finder keeps its display dark
+  // but before each checkpoint, as only a checkpoint's image is ever looked
+  // at: lit two games before, and the checkpoint waits until the display
+  // has caught up with one lit all along.
+  MomentFinder(const UnitPlan& plan, KeptMoments& kept, bool whole_games, Machine* dark = nullptr)
+      : plan_(plan), kept_(kept), whole_games_(whole_games), dark_(dark) {}
 
   void begin(const Machine& m) override;
   void before_input(const Machine& m, const PlayerInput& input) override;
@@ -59,7 +59,7 @@ class MomentFinder final : public GameFiguresListener {
   std::array<std::optional<KeptMoment>, kFigureMoments> best_;
 
   bool whole_games_;
-  bool* display_;
+  Machine* dark_;
   MachineImage before_input_;
   // The game in play, whole; before the first paid game, everything since
   // the first checkpoint.
