@@ -7,6 +7,7 @@
 #include "machine/player_input.h"
 #include "machine/start_up.h"
 #include "machine/ticks.h"
+#include "presentation/display.h"
 #include "sim/play/books/books_keeper.h"
 #include "sim/play/bots/bot.h"
 #include "sim/play/moments/moment_finder.h"
@@ -154,7 +155,7 @@ PlayTally play_watched(const UnitPlan& plan, const PlaySetup& setup, bool may_go
   MemoryStorage storage = load_storage(setup);
   Machine m(outputs, random);
   m.storage = &storage;
-  m.display_watched = !may_go_dark || setup.keep;
+  if (may_go_dark && !setup.keep) darken_display(m);
   std::unique_ptr<Bot> bot = make_bot(setup.strategy);
   if (!bot) throw std::invalid_argument("unknown strategy " + setup.strategy);
 
