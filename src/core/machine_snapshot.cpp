@@ -616,10 +616,14 @@ uint64_t machine_digest(const MachineImage& image) {
   return digest_on(kDigestStart, text_of(image, false));
 }
 
-uint64_t MachineDigests::digest(MachineImage image) {
+void MachineDigests::write(MachineImage image, std::string* text) {
   const std::vector<Field>& table = fields();
   lines_.resize(table.size());
-  uint64_t h = digest_on(digest_on(kDigestStart, kFirstLine), "\n");
+  if (text) {
+    text->clear();
+    *text += kFirstLine;
+    *text += '\n';
+  }
   for (std::size_t k = 0; k < table.size(); ++k) {
     const Field& f = table[k];
     const MachineImage& now = f.chance ? without_chance() : image;
@@ -627,10 +631,31 @@ uint64_t MachineDigests::digest(MachineImage image) {
       lines_[k].clear();
       append_line(f, now, lines_[k]);
     }
-    h = digest_on(h, lines_[k]);
+    if (text) *text += lines_[k];
   }
   last_ = std::move(image);
+}
+
+uint64_t MachineDigests::digest(MachineImage image) {
+  write(std::move(image), nullptr);
+  uint64_t h = digest_on(digest_on(kDigestStart, kFirstLine), "\n");
+  for (const std::string& line : lines_) h = digest_on(h, line);
   return h;
+}
+
+std::array<uint64_t, 2> MachineDigests::digest_two(MachineImage first, MachineImage second) {
+  write(std::move(first), &texts_[0]);
+  write(std::move(second), &texts_[1]);
+  const std::string_view a = texts_[0];
+  const std::string_view b = texts_[1];
+  uint64_t ha = kDigestStart;
+  uint64_t hb = kDigestStart;
+  const std::size_t both = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < both; ++i) {
+    ha = (ha ^ static_cast<unsigned char>(a[i])) * kDigestPrime;
+    hb = (hb ^ static_cast<unsigned char>(b[i])) * kDigestPrime;
+  }
+  return {digest_on(ha, a.substr(both)), digest_on(hb, b.substr(both))};
 }
 
 std::optional<QString> write_snapshot_file(const QString& path, const MachineImage& image) {

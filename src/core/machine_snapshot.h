@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -61,10 +62,18 @@ uint64_t machine_digest(const MachineImage& image);
 class MachineDigests {
  public:
   uint64_t digest(MachineImage image);
+  // The digests of two images in turn, as two calls of digest give them;
+  // the steps of the two run side by side, in about the time of one, as
+  // each step of a digest waits for the one before.
+  std::array<uint64_t, 2> digest_two(MachineImage first, MachineImage second);
 
  private:
+  // Brings the lines up to `image`; the text when `text` is given.
+  void write(MachineImage image, std::string* text);
+
   std::optional<MachineImage> last_;
   std::vector<std::string> lines_;
+  std::array<std::string, 2> texts_;
 };
 
 // The file at `path` holds the snapshot once this returns nothing;

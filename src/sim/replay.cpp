@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -118,6 +119,25 @@ ReplayOutcome replay_recording(const QString& folder, const QString& program_dir
 
   int64_t count = 0;
   MachineDigests digests;
+  // Heard, not compared: the ticks are digested two at a time.
+  struct HeardTick {
+    int64_t ms;
+    TimerId id;
+    MachineImage image;
+  };
+  std::optional<HeardTick> waiting;
+  const auto hear = [&](TimerId id) {
+    HeardTick tick{runner.machine().timers.now(), id, capture(runner.machine())};
+    if (!waiting) {
+      waiting = std::move(tick);
+      return;
+    }
+    const std::array<uint64_t, 2> two =
+        digests.digest_two(std::move(waiting->image), std::move(tick.image));
+    *heard << trace::tick_line(waiting->ms, waiting->id, two[0])
+           << trace::tick_line(tick.ms, tick.id, two[1]);
+    waiting.reset();
+  };
   QString difference;
   QString too_long;
   runner.listen_to_ticks([&](TimerId id) {
@@ -125,10 +145,12 @@ ReplayOutcome replay_recording(const QString& folder, const QString& program_dir
       too_long = QStringLiteral("the recording runs past %1 ticks").arg(trace::kMostRecordingTicks);
       return false;
     }
-    if (!tick_by_tick && !heard) return true;
+    if (!tick_by_tick) {
+      if (heard) hear(id);
+      return true;
+    }
     const QString replayed = trace::tick_line(runner.machine(), id, digests);
     if (heard) *heard << replayed;
-    if (!tick_by_tick) return true;
     const std::optional<QString> recorded = ticks.next();
     if (!recorded) return false;
     if (*recorded == replayed) return true;
@@ -150,6 +172,7 @@ ReplayOutcome replay_recording(const QString& folder, const QString& program_dir
   });
 
   const int code = runner.run(script.lines);
+  if (waiting) *heard << trace::tick_line(waiting->ms, waiting->id, digests.digest(waiting->image));
   if (!too_long.isEmpty()) return {2, too_long};
   if (const std::optional<QString> fault = ticks.fault()) return {2, *fault};
   if (!difference.isEmpty()) return parted(difference);

@@ -22,11 +22,15 @@ QString file_name(std::string_view name) {
 
 }  // namespace
 
-QString tick_line(const Machine& m, TimerId id, MachineDigests& digests) {
+QString tick_line(int64_t ms, TimerId id, uint64_t digest) {
   return QStringLiteral("%1 %2 %3")
-      .arg(m.timers.now())
+      .arg(ms)
       .arg(word(timer_name(id)))
-      .arg(digests.digest(capture(m)), 16, 16, QLatin1Char('0'));
+      .arg(digest, 16, 16, QLatin1Char('0'));
+}
+
+QString tick_line(const Machine& m, TimerId id, MachineDigests& digests) {
+  return tick_line(m.timers.now(), id, digests.digest(capture(m)));
 }
 
 Recorder::Recorder(const Machine& m, QStringList header, bool draws_recorded)

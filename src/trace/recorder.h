@@ -33,6 +33,8 @@ inline constexpr std::string_view kNoCopies = "none";
 // the machine right after it (without its random source, which a replay
 // drives from the recorded draws).
 QString tick_line(const Machine& m, TimerId id, MachineDigests& digests);
+// The line of a tick at `ms` whose machine had `digest`.
+QString tick_line(int64_t ms, TimerId id, uint64_t digest);
 
 // Writes a recording of a machine as a script for `zorvane-sim script`:
 // the machine as it was when recording began, then every input at its

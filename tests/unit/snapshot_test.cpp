@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <vector>
 
 #include "core/machine_snapshot.h"
 #include "machine/snapshot_file.h"
@@ -150,16 +151,24 @@ TEST(Snapshot, DigestsTakenTickAfterTickAreTheWholeTextsDigests) {
   TracedMachine a(7);
   Player player{5};
   MachineDigests digests;
-  int64_t ticks = 0;
+  std::vector<MachineImage> images;
   for (int step = 0; step < 400; ++step) {
     const int64_t until = a.m.timers.now() + testing::kStepMs;
     while (run_next_tick(a.m, until)) {
-      ASSERT_EQ(digests.digest(capture(a.m)), machine_digest(capture(a.m))) << "tick " << ticks;
-      ++ticks;
+      images.push_back(capture(a.m));
+      ASSERT_EQ(digests.digest(images.back()), machine_digest(images.back()))
+          << "tick " << images.size();
     }
     player.act(a.m);
   }
-  EXPECT_GT(ticks, 1000);
+  EXPECT_GT(images.size(), 1000U);
+  // Two at a time, as a replay takes them.
+  MachineDigests in_twos;
+  for (std::size_t k = 0; k + 1 < images.size(); k += 2) {
+    const std::array<uint64_t, 2> two = in_twos.digest_two(images[k], images[k + 1]);
+    ASSERT_EQ(two[0], machine_digest(images[k])) << "tick " << k;
+    ASSERT_EQ(two[1], machine_digest(images[k + 1])) << "tick " << k + 1;
+  }
 
   struct Change {
     const char* what;
