@@ -21,8 +21,14 @@ namespace zorvane::ui {
 // picture shown held more memory than the pixmaps made from them.
 class Artwork {
  public:
-  // `folder` holds one `<name>.svg` per picture; the bundled artwork by default.
-  explicit Artwork(QString folder = QStringLiteral(":/images"));
+  // `folder` holds one `<name>.svg` per picture; the bundled artwork by
+  // default. `prerendered` holds `<name>.png` for the few pictures rendered
+  // at build time at their natural size (tools/prerender), read instead of
+  // the SVG when that is the size asked for: a PNG is read in a third of
+  // the time the splash banner takes to render, and the first frame waits
+  // for it. Empty: every picture is rendered.
+  explicit Artwork(QString folder = QStringLiteral(":/images"),
+                   QString prerendered = QStringLiteral(":/prerendered"));
   ~Artwork();
   Artwork(const Artwork&) = delete;
   Artwork& operator=(const Artwork&) = delete;
@@ -35,8 +41,11 @@ class Artwork {
 
  private:
   std::unique_ptr<QSvgRenderer> renderer(const QString& name) const;
+  QPixmap read_prerendered(const QString& name, QSize device_size) const;
+  QPixmap render(const QString& name, QSize device_size) const;
 
   QString folder_;
+  QString prerendered_;
   QCache<QString, QPixmap> cache_;
 };
 
