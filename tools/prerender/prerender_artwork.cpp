@@ -4,7 +4,7 @@
 // the SVG where the first frame waits for it (the splash banner).
 // Usage: prerender_artwork SVG_FOLDER NAME PNG (on any Qt platform, e.g.
 // QT_QPA_PLATFORM=offscreen).
-#include <QGuiApplication>
+#include <QApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QString>
@@ -13,7 +13,9 @@
 #include "ui/window/artwork.h"
 
 int main(int argc, char* argv[]) {
-  QGuiApplication app(argc, argv);
+  // A widgets application, as the window is: the SVG's text takes what its
+  // attributes leave open (hinting, for one) from the application's font.
+  QApplication app(argc, argv);
   QTextStream err(stderr);
   if (argc != 4) {
     err << "usage: prerender_artwork SVG_FOLDER NAME PNG\n";

@@ -38,6 +38,9 @@ class Artwork {
   QPixmap pixmap(std::string_view name, QSize device_size);
   // The size the artwork was drawn at; empty when there is none.
   QSize natural_size(std::string_view name);
+  // How many kilobytes of rendered pictures are kept; the pictures used
+  // least lately go first, and are rendered again when next asked for.
+  void set_budget(int kilobytes) { cache_.setMaxCost(kilobytes); }
 
  private:
   std::unique_ptr<QSvgRenderer> renderer(const QString& name) const;
