@@ -2,18 +2,28 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
+#include <QStringView>
+#include <algorithm>
 
 #include "storage/storage.h"
 
 namespace zorvane {
 
+// A saved file's name, a dot and six letters or digits: what QSaveFile
+// names its copy while it writes. Checked by hand rather than by a regular
+// expression, which would bring its engine and compiler into every start.
 bool is_save_temporary(const QString& name) {
-  static const QRegularExpression pattern(
-      QStringLiteral("^(%1|%2)\\.[A-Za-z0-9]{6}$")
-          .arg(QRegularExpression::escape(saved_file_name(SavedFile::game)),
-               QRegularExpression::escape(saved_file_name(SavedFile::high_scores))));
-  return pattern.match(name).hasMatch();
+  constexpr qsizetype kSuffix = 6;
+  const auto letter_or_digit = [](QChar c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+  };
+  for (const SavedFile file : {SavedFile::game, SavedFile::high_scores}) {
+    const QString stem = saved_file_name(file) + QLatin1Char('.');
+    if (name.size() != stem.size() + kSuffix || !name.startsWith(stem)) continue;
+    const QStringView suffix = QStringView(name).sliced(stem.size());
+    if (std::all_of(suffix.begin(), suffix.end(), letter_or_digit)) return true;
+  }
+  return false;
 }
 
 QStringList remove_save_temporaries(const QString& folder) {

@@ -1,6 +1,7 @@
 #include "storage/saved_fields.h"
 
-#include <QRegularExpression>
+#include <QByteArrayView>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -86,14 +87,28 @@ std::optional<float> read_number_field(const QByteArray& line, FieldError& error
   return value;
 }
 
+namespace {
+
+// An optional minus and ASCII digits, nothing else but a final line feed,
+// which the field has always let pass. Checked by hand: a regular
+// expression brings its engine and its compiler into every start-up that
+// reads the saved files.
+bool is_whole_number(QByteArrayView line) {
+  if (line.endsWith('\n')) line.chop(1);
+  if (line.startsWith('-')) line = line.sliced(1);
+  return !line.isEmpty() &&
+         std::all_of(line.begin(), line.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+}  // namespace
+
 std::optional<int16_t> read_whole_number_field(const QByteArray& line, FieldError& error) {
   if (line.size() > kMostNumberChars) {
     error = FieldError::too_long_a_number;
     return std::nullopt;
   }
-  static const QRegularExpression kWhole(QStringLiteral(R"(^-?\d+$)"));
   bool ok = false;
-  const int value = kWhole.match(QString::fromLatin1(line)).hasMatch() ? line.toInt(&ok) : 0;
+  const int value = is_whole_number(line) ? line.toInt(&ok) : 0;
   if (!ok || value < std::numeric_limits<int16_t>::min() ||
       value > std::numeric_limits<int16_t>::max()) {
     error = FieldError::not_a_whole_number;

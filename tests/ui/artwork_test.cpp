@@ -111,5 +111,41 @@ TEST(Artwork, MissingArtworkGivesNoPicture) {
   EXPECT_TRUE(artwork.natural_size("cbp").isEmpty());
 }
 
+// A picture prerendered at build time is read at its natural size in place
+// of the SVG, pixel for pixel what rendering the SVG gives; at any other
+// size the SVG is rendered.
+TEST(Artwork, APrerenderedPictureIsTheRenderedOne) {
+  Artwork prerendered;
+  Artwork rendered(QStringLiteral(":/images"), QString());
+  ASSERT_TRUE(QFile::exists(QStringLiteral(":/prerendered/splash.png")));
+  for (const QSize size : {QSize(468, 60), QSize(936, 120), QSize(300, 40)}) {
+    const QImage read = prerendered.pixmap("splash", size).toImage();
+    const QImage made = rendered.pixmap("splash", size).toImage();
+    ASSERT_EQ(read.size(), size);
+    EXPECT_EQ(read.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+              made.convertToFormat(QImage::Format_ARGB32_Premultiplied))
+        << size.width() << "x" << size.height();
+  }
+}
+
+// A prerendered copy is taken at its own size only; at another size, a
+// stale copy say, the SVG is rendered.
+TEST(Artwork, APrerenderedCopyIsTakenAtItsOwnSizeOnly) {
+  const struct {
+    QSize copy;
+    bool taken;
+  } cases[] = {{QSize(468, 60), true}, {QSize(10, 10), false}};
+  for (const auto& c : cases) {
+    const QTemporaryDir folder;
+    QImage copy(c.copy, QImage::Format_ARGB32_Premultiplied);
+    copy.fill(Qt::red);
+    ASSERT_TRUE(copy.save(folder.filePath(QStringLiteral("splash.png")), "PNG"));
+    Artwork artwork(QStringLiteral(":/images"), folder.path());
+    const QImage shown = artwork.pixmap("splash", QSize(468, 60)).toImage();
+    EXPECT_EQ(shown.pixelColor(0, 0) == QColor(Qt::red), c.taken) << c.copy.width();
+    EXPECT_EQ(shown.size(), QSize(468, 60));
+  }
+}
+
 }  // namespace
 }  // namespace zorvane::ui

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAudio>
 #include <QAudioDevice>
 #include <QCoreApplication>
 #include <QFile>
@@ -8,8 +9,10 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <memory>
+#include <variant>
 
 #include "private_pulse.h"
+#include "ui/window/sound_library.h"
 #include "ui/window/sound_player.h"
 #include "wait_for.h"
 
@@ -211,6 +214,65 @@ TEST(SoundPlayerWithoutAudio, SaysOnceThatThereIsNoDevice) {
     wait_for([&] { return heard.count(warning) > 1; }, 1500);
   }
   EXPECT_EQ(heard.count(warning), 1);
+}
+
+// The volume is worked out without the sound library, on Qt Multimedia's own
+// logarithmic scale.
+TEST(SoundPlayer, TheVolumeScaleIsQtMultimedias) {
+  for (int percent = 0; percent <= 100; ++percent) {
+    EXPECT_FLOAT_EQ(cue_gain(percent),
+                    QAudio::convertVolume(float(percent) / 100.0F, QAudio::LogarithmicVolumeScale,
+                                          QAudio::LinearVolumeScale))
+        << percent;
+  }
+}
+
+// The sound library lands beside the programs, where the window finds it.
+TEST(SoundLibrary, IsFoundBesideTheProgramAndSpeaksThisInterface) {
+  auto loaded = SoundLibrary::load(SoundLibrary::folders());
+  if (const QString* failed = std::get_if<QString>(&loaded)) FAIL() << failed->toStdString();
+  const auto& library = std::get<std::unique_ptr<SoundLibrary>>(loaded);
+  EXPECT_EQ(library->output().interface_version(), CueOutput::kInterface);
+}
+
+// A folder without the library, a file that is no library at all, and a
+// library that is not this program's are each refused with a reason.
+TEST(SoundLibrary, SaysWhyItCannotBeUsed) {
+  const struct {
+    const char* what;
+    QString copied_from;  // empty: no file; else copied as the library
+    const char* reason;
+  } cases[] = {
+      {"no library", {}, "is not in"},
+      {"a text file", QStringLiteral(ZORVANE_SOURCE_DIR "/README.md"), ""},
+      {"another library", QStringLiteral("/lib/x86_64-linux-gnu/libz.so.1"),
+       "is not this program's sound library"},
+  };
+  for (const auto& c : cases) {
+    const QTemporaryDir folder;
+    if (!c.copied_from.isEmpty()) {
+      if (!QFile::exists(c.copied_from)) continue;
+      ASSERT_TRUE(QFile::copy(c.copied_from, folder.filePath(SoundLibrary::file_name()))) << c.what;
+    }
+    auto loaded = SoundLibrary::load({folder.path()});
+    const QString* failed = std::get_if<QString>(&loaded);
+    ASSERT_NE(failed, nullptr) << c.what << " was taken for the sound library";
+    EXPECT_TRUE(failed->contains(QString::fromLatin1(c.reason)))
+        << c.what << ": " << failed->toStdString();
+  }
+}
+
+// Without its library the machine plays on silently, and standard error
+// hears why once, not at every cue.
+TEST(SoundPlayerWithoutTheLibrary, PlaysSilentlyAndSaysWhyOnce) {
+  const QTemporaryDir nowhere;
+  const HeardMessages heard;
+  SoundPlayer p(QStringLiteral(ZORVANE_SOURCE_DIR "/assets/sounds"), {nowhere.path()});
+  p.play(QStringLiteral("win.wav"));
+  p.play(QStringLiteral("repeat.wav"));
+  EXPECT_EQ(p.cue_count(), 0);
+  EXPECT_EQ(heard.count(SoundLibrary::file_name()), 1);
+  EXPECT_EQ(heard.count(QStringLiteral("plays without sound")), 1);
 }
 
 }  // namespace

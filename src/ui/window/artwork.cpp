@@ -1,5 +1,7 @@
 #include "ui/window/artwork.h"
 
+#include <QFile>
+#include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <algorithm>
@@ -18,7 +20,8 @@ QString to_qstring(std::string_view s) {
 
 }  // namespace
 
-Artwork::Artwork(QString folder) : folder_(std::move(folder)) {
+Artwork::Artwork(QString folder, QString prerendered)
+    : folder_(std::move(folder)), prerendered_(std::move(prerendered)) {
   cache_.setMaxCost(kCacheKilobytes);
 }
 
@@ -41,6 +44,28 @@ QPixmap Artwork::pixmap(Image image, QSize device_size) {
   return pixmap(image_name(image), device_size);
 }
 
+QPixmap Artwork::read_prerendered(const QString& name, QSize device_size) const {
+  if (prerendered_.isEmpty()) return {};
+  const QString path = prerendered_ + QLatin1Char('/') + name + QLatin1String(".png");
+  if (!QFile::exists(path)) return {};
+  const QImage image(path, "PNG");
+  if (image.size() != device_size) return {};
+  return QPixmap::fromImage(image);
+}
+
+QPixmap Artwork::render(const QString& name, QSize device_size) const {
+  const std::unique_ptr<QSvgRenderer> svg = renderer(name);
+  if (!svg) return {};
+  QPixmap rendered(device_size);
+  rendered.fill(Qt::transparent);
+  QPainter painter(&rendered);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  svg->render(&painter, QRectF(QPointF(0, 0), QSizeF(device_size)));
+  painter.end();
+  return rendered;
+}
+
 QPixmap Artwork::pixmap(std::string_view name, QSize device_size) {
   if (device_size.isEmpty()) return {};
   const QString art = to_qstring(name);
@@ -48,16 +73,9 @@ QPixmap Artwork::pixmap(std::string_view name, QSize device_size) {
       QStringLiteral("%1@%2x%3").arg(art).arg(device_size.width()).arg(device_size.height());
   if (const QPixmap* cached = cache_.object(key)) return *cached;
 
-  const std::unique_ptr<QSvgRenderer> svg = renderer(art);
-  if (!svg) return {};
-  QPixmap rendered(device_size);
-  rendered.fill(Qt::transparent);
-  {
-    QPainter painter(&rendered);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    svg->render(&painter, QRectF(QPointF(0, 0), QSizeF(device_size)));
-  }
+  QPixmap rendered = read_prerendered(art, device_size);
+  if (rendered.isNull()) rendered = render(art, device_size);
+  if (rendered.isNull()) return {};
   const int kilobytes = std::max(1, device_size.width() * device_size.height() * 4 / 1024);
   cache_.insert(key, new QPixmap(rendered), kilobytes);
   return rendered;

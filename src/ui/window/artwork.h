@@ -21,8 +21,14 @@ namespace zorvane::ui {
 // picture shown held more memory than the pixmaps made from them.
 class Artwork {
  public:
-  // `folder` holds one `<name>.svg` per picture; the bundled artwork by default.
-  explicit Artwork(QString folder = QStringLiteral(":/images"));
+  // `folder` holds one `<name>.svg` per picture; the bundled artwork by
+  // default. `prerendered` holds `<name>.png` for the few pictures rendered
+  // at build time at their natural size (tools/prerender), read instead of
+  // the SVG when that is the size asked for: a PNG is read in a third of
+  // the time the splash banner takes to render, and the first frame waits
+  // for it. Empty: every picture is rendered.
+  explicit Artwork(QString folder = QStringLiteral(":/images"),
+                   QString prerendered = QStringLiteral(":/prerendered"));
   ~Artwork();
   Artwork(const Artwork&) = delete;
   Artwork& operator=(const Artwork&) = delete;
@@ -32,11 +38,17 @@ class Artwork {
   QPixmap pixmap(std::string_view name, QSize device_size);
   // The size the artwork was drawn at; empty when there is none.
   QSize natural_size(std::string_view name);
+  // How many kilobytes of rendered pictures are kept; the pictures used
+  // least lately go first, and are rendered again when next asked for.
+  void set_budget(int kilobytes) { cache_.setMaxCost(kilobytes); }
 
  private:
   std::unique_ptr<QSvgRenderer> renderer(const QString& name) const;
+  QPixmap read_prerendered(const QString& name, QSize device_size) const;
+  QPixmap render(const QString& name, QSize device_size) const;
 
   QString folder_;
+  QString prerendered_;
   QCache<QString, QPixmap> cache_;
 };
 

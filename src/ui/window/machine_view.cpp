@@ -85,6 +85,36 @@ void MachineView::display_changed() {
   if (on_face_changed_) on_face_changed_(std::nullopt);
 }
 
+QRect MachineView::cabinet_device_rect() const {
+  const double dpr = devicePixelRatioF();
+  const QRectF aligned(widget_rectf(QRectF(0, 0, kCanvasWidth, kCanvasHeight)).toAlignedRect());
+  return QRectF(aligned.topLeft() * dpr, aligned.size() * dpr).toAlignedRect();
+}
+
+const QImage& MachineView::cabinet() {
+  const QRect rect = cabinet_device_rect();
+  if (rect == cabinet_rect_ && !cabinet_.isNull()) return cabinet_;
+  cabinet_rect_ = rect;
+  // The pictures on the face at one time cover under half of it. A face's
+  // worth of them keeps those and the ones lately replaced (the spinning
+  // reels' blur, both states of every lamp); older reel and nudge pictures
+  // go, and are rendered again, in about 2 ms each, if they come back.
+  artwork_.set_budget(std::max(1, rect.width() * rect.height() * 4 / 1024));
+  // Opaque, so three bytes a pixel lose nothing. The pieces are rendered
+  // by an Artwork of their own, whose cache goes with it: only the
+  // composed image is kept.
+  cabinet_ = QImage(rect.size(), QImage::Format_RGB888);
+  cabinet_.fill(kCabinet);
+  QPainter painter(&cabinet_);
+  Artwork pieces;
+  for (const FixedArtPlace& art : kFixedArt) {
+    const QRect device = device_rect(to_rectf(art.rect)).translated(-rect.topLeft());
+    const QPixmap piece = pieces.pixmap(art.art, device.size());
+    if (!piece.isNull()) painter.drawPixmap(device, piece);
+  }
+  return cabinet_;
+}
+
 void MachineView::paint_art(QPainter& painter, const QRectF& canvas, std::string_view art) {
   const QRect device = device_rect(canvas);
   const QPixmap pm = artwork_.pixmap(art, device.size());
@@ -107,9 +137,11 @@ void MachineView::paintEvent(QPaintEvent* event) {
   painter.setClipRect(canvas.toAlignedRect() & event->rect());
   const auto dirty = [&](const CanvasRect& r) { return widget_rect(r).intersects(event->rect()); };
 
-  for (const FixedArtPlace& art : kFixedArt) {
-    if (dirty(art.rect)) paint_art(painter, to_rectf(art.rect), art.art);
-  }
+  const QImage& fixed = cabinet();
+  const double dpr = devicePixelRatioF();
+  painter.drawImage(QRectF(cabinet_rect_.x() / dpr, cabinet_rect_.y() / dpr,
+                           cabinet_rect_.width() / dpr, cabinet_rect_.height() / dpr),
+                    fixed, QRectF(fixed.rect()));
   for (std::size_t cell = 0; cell < kDisplayCells; ++cell) {
     if (dirty(display_cell_rect(cell))) {
       paint_picture(painter, display_cell_rect(cell), machine_.panel.cells[cell]);

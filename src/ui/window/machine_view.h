@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QRect>
 #include <QWidget>
 #include <functional>
@@ -65,11 +66,22 @@ class MachineView : public QWidget {
   // The device-pixel rectangle a canvas rectangle covers, snapped to whole
   // pixels so neighbours meet without gaps or blur.
   QRect device_rect(const QRectF& canvas) const;
+  // The device-pixel rectangle the cabinet covers: the canvas, aligned
+  // outwards to whole pixels as the painter's clip is.
+  QRect cabinet_device_rect() const;
+  // The fixed art composed on the cabinet colour, made again when the face
+  // changes size.
+  const QImage& cabinet();
   void paint_art(QPainter& painter, const QRectF& canvas, std::string_view art);
   void paint_picture(QPainter& painter, const CanvasRect& place, Image image);
 
   const Machine& machine_;
   Artwork artwork_;
+  // The fixed art under every control, composed once per size: one opaque
+  // image of three bytes a pixel instead of five pictures of four, and one
+  // picture to draw under a changed control instead of five.
+  QImage cabinet_;
+  QRect cabinet_rect_;
   ClickHandler on_click_;
   FaceListener on_face_changed_;
   std::optional<Control> pressed_;

@@ -1,51 +1,48 @@
 #include "ui/window/sound_player.h"
 
-#include <QAudio>
-#include <QAudioDevice>
 #include <QDebug>
 #include <QDir>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace zorvane::ui {
 
 namespace {
 
-class EffectCue final : public Cue {
- public:
-  explicit EffectCue(const QString& path) { effect_.setSource(QUrl::fromLocalFile(path)); }
-  void play() override { effect_.play(); }
-  void stop() override { effect_.stop(); }
-  bool playing() const override { return effect_.isPlaying(); }
-  void set_volume(float gain) override { effect_.setVolume(gain); }
-  float volume() const override { return effect_.volume(); }
-
- private:
-  QSoundEffect effect_;
-};
-
+// Every WAV file of the folder, by name. Matched by its ending rather than
+// a name filter, which would bring in the regular expression engine.
 QStringList wave_files(const QDir& dir) {
-  return dir.entryList({QStringLiteral("*.wav")}, QDir::Files);
-}
-
-std::unique_ptr<Cue> load_effect_cue(const QString& path) {
-  return std::make_unique<EffectCue>(path);
+  QStringList waves = dir.entryList(QDir::Files);
+  waves.removeIf([](const QString& name) {
+    return !name.endsWith(QLatin1String(".wav"), Qt::CaseInsensitive);
+  });
+  return waves;
 }
 
 }  // namespace
 
-SoundPlayer::SoundPlayer(QString folder) : unloaded_(std::move(folder)) {}
+SoundPlayer::SoundPlayer(QString folder, QStringList library_folders)
+    : unloaded_(std::move(folder)), library_folders_(std::move(library_folders)) {}
 
 void SoundPlayer::load() {
   const QString folder = std::exchange(unloaded_, QString());
   if (folder.isEmpty() || wave_files(QDir(folder)).isEmpty()) return;
-  if (QMediaDevices::audioOutputs().isEmpty()) {
-    qWarning().noquote() << "zorvane: No audio device detected; the machine plays without sound";
+  auto loaded = SoundLibrary::load(library_folders_);
+  if (const QString* failed = std::get_if<QString>(&loaded)) {
+    qWarning().noquote()
+        << QStringLiteral("zorvane: %1; the machine plays without sound").arg(*failed);
     return;
   }
-  load_cues(folder, load_effect_cue);
+  library_ = std::move(std::get<std::unique_ptr<SoundLibrary>>(loaded));
+  const CueOutput& output = library_->output();
+  if (!output.has_output()) {
+    qWarning().noquote() << "zorvane: No audio device detected; the machine plays without sound";
+    library_->unload();
+    library_.reset();
+    return;
+  }
+  load_cues(folder, [&output](const QString& path) { return output.make_cue(path); });
   for (const std::shared_ptr<Cue>& cue : std::as_const(cues_)) cue->set_volume(volume_);
 }
 
@@ -65,9 +62,15 @@ void SoundPlayer::set_volume(float gain) {
   for (const std::shared_ptr<Cue>& cue : std::as_const(cues_)) cue->set_volume(gain);
 }
 
+// Qt Multimedia's logarithmic volume scale (QAudio::convertVolume), worked
+// out here so that the volume needs no sound library: a step of the scale
+// multiplies the gain by the same factor, up to a 40 dB range, and the top
+// percent is full gain.
 float cue_gain(int percent) {
-  return QAudio::convertVolume(float(percent) / 100.0F, QAudio::LogarithmicVolumeScale,
-                               QAudio::LinearVolumeScale);
+  const float volume = std::max(0.0F, float(percent) / 100.0F);
+  if (volume > 0.99F) return 1.0F;
+  constexpr float kLog100 = 4.60517018599F;
+  return -std::log(1.0F - volume) / kLog100;
 }
 
 void SoundPlayer::play(const QString& file) {

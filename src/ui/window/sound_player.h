@@ -2,22 +2,14 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
-namespace zorvane::ui {
+#include "ui/window/cue.h"
+#include "ui/window/sound_library.h"
 
-// One sound cue, loaded once, that can be started and cut short.
-class Cue {
- public:
-  virtual ~Cue() = default;
-  virtual void play() = 0;
-  virtual void stop() = 0;
-  virtual bool playing() const = 0;
-  // The gain it plays at, from 0 (silent) to 1 (as recorded).
-  virtual void set_volume(float gain) = 0;
-  virtual float volume() const = 0;
-};
+namespace zorvane::ui {
 
 using CueLoader = std::function<std::unique_ptr<Cue>(const QString& path)>;
 
@@ -28,12 +20,15 @@ using CueLoader = std::function<std::unique_ptr<Cue>(const QString& path)>;
 // audio device are silent.
 class SoundPlayer {
  public:
-  // The cues as QSoundEffects on the default audio output, made by load():
-  // asking for the audio outputs and making the effects is start-up time
-  // the first frame does not need. With no audio output at all no effect is
-  // made, as each would only warn about it, and standard error is told
-  // once; a device plugged in later is heard from the next start.
-  explicit SoundPlayer(QString folder);
+  // The cues as the sound library's effects on the default audio output,
+  // made by load(): loading the library, asking for the audio outputs and
+  // making the effects is start-up time the first frame does not need. The
+  // library is looked for in `library_folders`. With no audio output at
+  // all no effect is made, as each would only warn about it, the library
+  // is let go again, and standard error is told once; so it is when the
+  // library cannot be loaded. A device plugged in later is heard from the
+  // next start.
+  explicit SoundPlayer(QString folder, QStringList library_folders = SoundLibrary::folders());
   // The cues as `load` makes them, made at once.
   SoundPlayer(const QString& folder, const CueLoader& load);
 
@@ -55,6 +50,9 @@ class SoundPlayer {
 
   // The folder whose cues load() has still to make; empty once made.
   QString unloaded_;
+  QStringList library_folders_;
+  // Before the cues, which it made: it goes after them.
+  std::unique_ptr<SoundLibrary> library_;
   QHash<QString, std::shared_ptr<Cue>> cues_;
   Cue* last_ = nullptr;
   float volume_ = 1.0F;
