@@ -174,17 +174,26 @@ PlayTally play_watched(const UnitPlan& plan, const PlaySetup& setup, bool may_go
     finder.emplace(plan, *setup.keep, setup.check_invariants, may_go_dark ? &m : nullptr);
   }
   std::vector<PlayListener*> all(listeners.begin(), listeners.end());
-  if (finder) all.push_back(&*finder);
+  if (finder) {
+    all.push_back(&*finder);
+    books.tell_figures(&finder->figures());
+  }
   all.push_back(&books);
   std::optional<RuleChecker> rules;
-  EveryListener every(all);
+  // The finder hears the games' events through the books keeper.
+  std::vector<PlayListener*> hear_events;
+  EveryListener every(hear_events);
   try {
     for (PlayListener* l : all) l->begin(m);
     // The checker takes the machine as the others begin with it, and comes
     // last, so that the moment finder has heard the input that broke a rule
     // and keeps it in the broken rule's recording.
     if (setup.check_invariants) all.push_back(&rules.emplace(plan, m));
-    m.events = all.size() == 1 ? static_cast<GameEvents*>(all.front()) : &every;
+    const PlayListener* finding = finder ? &*finder : nullptr;
+    for (PlayListener* l : all) {
+      if (l != finding) hear_events.push_back(l);
+    }
+    m.events = hear_events.size() == 1 ? static_cast<GameEvents*>(hear_events.front()) : &every;
     play(plan, m, *bot, outputs, tally, progress, all);
   } catch (const BrokenInvariant& e) {
     for (PlayListener* l : all) l->broke(m, e.what());

@@ -74,6 +74,7 @@ void BooksKeeper::before_input(const Machine& /*m*/, const PlayerInput& input) {
 }
 
 void BooksKeeper::game_started(float stake, HoldUse holds) {
+  if (figures_) figures_->game_started(m_.timers.now());
   close_game();
   if (tally_.games % plan_.path_stride == 0) add_point(tally_.games, books_before_input_);
   if (first_game_ms_ < 0) first_game_ms_ = m_.timers.now();
@@ -93,6 +94,7 @@ void BooksKeeper::free_spin_awarded(FreeSpinAward award) {
 }
 
 void BooksKeeper::free_spin_started(HoldUse holds) {
+  if (figures_) figures_->free_spin_started();
   ++tally_.like_it_spins;
   like_it_pending_ = true;
   nudging_ = false;
@@ -122,6 +124,7 @@ void BooksKeeper::line_made() {
 }
 
 void BooksKeeper::streak_started(StreakKind kind) {
+  if (figures_) figures_->streak_started();
   streak_kind_ = static_cast<std::size_t>(kind);
   ++tally_.streaks[streak_kind_].streaks;
   streak_total_pence_ = 0;
@@ -130,6 +133,7 @@ void BooksKeeper::streak_started(StreakKind kind) {
 }
 
 void BooksKeeper::prize_announced(const Prize& prize) {
+  if (figures_) figures_->prize_announced(prize);
   const bool streak_spin = prize.source == PrizeSource::streak;
   if (prize.rung >= 1) {
     const auto rung = static_cast<std::size_t>(prize.rung - 1);
@@ -145,13 +149,19 @@ void BooksKeeper::prize_announced(const Prize& prize) {
 
 void BooksKeeper::payout_step(float amount) {
   const int64_t paid = pence(amount);
+  if (figures_) figures_->paid(paid);
   game_paid_pence_ += paid;
   tally_.paid_pence += paid;
   tally_.ways[index(paying_way_)].paid_pence[index(paying_source_)] += paid;
   batch_way_pence_[index(paying_way_)][index(paying_source_)] += paid;
 }
 
+void BooksKeeper::repeat_offered(RepeatFeature /*feature*/) {
+  if (figures_) figures_->repeat_offered();
+}
+
 void BooksKeeper::repeat_decided(RepeatFeature feature, bool taken) {
+  if (figures_) figures_->repeat_decided(taken);
   RepeatTally& repeats =
       feature == RepeatFeature::jackpot ? tally_.jackpot_repeats : tally_.streak_repeats;
   ++(taken ? repeats.yes : repeats.no);

@@ -5,6 +5,7 @@
 
 #include "core/machine.h"
 #include "sim/play/books/play_tally.h"
+#include "sim/play/moments/game_figures.h"
 #include "sim/play/play_listener.h"
 #include "sim/play/work_units.h"
 
@@ -17,6 +18,11 @@ class BooksKeeper final : public PlayListener {
  public:
   BooksKeeper(const Machine& m, PlayTally& tally, const UnitPlan& plan)
       : m_(m), tally_(tally), plan_(plan) {}
+
+  // Hands the games' figures (--keep) the events that make them, as the
+  // books hear them: one listener of the machine's events instead of two,
+  // on a path every payout step takes.
+  void tell_figures(GameFigures* figures) { figures_ = figures; }
 
   // Called before every input: a game that the input starts is charted with
   // the books as they stood before it.
@@ -31,6 +37,7 @@ class BooksKeeper final : public PlayListener {
   void streak_started(StreakKind kind) override;
   void prize_announced(const Prize& prize) override;
   void payout_step(float amount) override;
+  void repeat_offered(RepeatFeature feature) override;
   void repeat_decided(RepeatFeature feature, bool taken) override;
   void transfer_step(int step, float amount) override;
   void bad_hold() override { ++tally_.bad_holds; }
@@ -54,6 +61,7 @@ class BooksKeeper final : public PlayListener {
 
   const Machine& m_;
   PlayTally& tally_;
+  GameFigures* figures_ = nullptr;
   UnitPlan plan_;
   Books books_before_input_;
   int64_t game_staked_pence_ = 0;

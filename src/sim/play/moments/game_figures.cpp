@@ -7,8 +7,10 @@ namespace zorvane::sim {
 
 void GameFigures::game_started(int64_t now) {
   const int64_t games = games_ + 1;
+  const std::array<int64_t, kFigureMoments> ended = figures(now);
   *this = GameFigures{};
   games_ = games;
+  ended_ = ended;
   started_ms_ = now;
 }
 

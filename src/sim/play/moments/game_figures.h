@@ -16,19 +16,24 @@ namespace zorvane::sim {
 // listeners that look for moments hand it the events that matter.
 class GameFigures {
  public:
-  // A paid game started at `now`: the one before it is over.
+  // A paid game started at `now`: the one before it is over, and its
+  // figures stay readable (ended) until the next begins.
   void game_started(int64_t now);
   // A free spin, a prize or a repeat taken ends the payout before it.
   void free_spin_started() { payout_ended(); }
   void streak_started();
   void prize_announced(const Prize& prize);
   void payout_step(float amount);
+  // A payout step already in whole pence.
+  void paid(int64_t pence) { payout_pence_ += pence; }
   void repeat_offered() { ++chain_; }
   // A jackpot taken again pays anew.
   void repeat_decided(bool taken);
 
   // Paid games started so far, the one in play included.
   int64_t games() const { return games_; }
+  // The figures of the game before the one in play, as it ended.
+  const std::array<int64_t, kFigureMoments>& ended() const { return ended_; }
   // The game's figures, in the order of the moments, had the next paid
   // game started at `now`.
   std::array<int64_t, kFigureMoments> figures(int64_t now) const;
@@ -37,6 +42,7 @@ class GameFigures {
   void payout_ended();
 
   int64_t games_ = 0;
+  std::array<int64_t, kFigureMoments> ended_{};
   int64_t started_ms_ = 0;
   int64_t payout_pence_ = 0;
   int64_t biggest_payout_ = 0;

@@ -19,7 +19,6 @@ constexpr int64_t kLitGames = 2;
 }  // namespace
 
 void MomentFinder::begin(const Machine& m) {
-  machine_ = &m;
   take_checkpoint(m);
   if (dark_) darken_display(*dark_);
 }
@@ -35,6 +34,7 @@ void MomentFinder::take_checkpoint(const Machine& m) {
 }
 
 void MomentFinder::before_input(const Machine& m, const PlayerInput& /*input*/) {
+  look_at_games();
   const int64_t since = figures_.games() - checkpoint_games_[latest_];
   if (since >= kCheckpointGames && (!dark_ || display_caught_up(m))) {
     take_checkpoint(m);
@@ -49,6 +49,7 @@ void MomentFinder::before_input(const Machine& m, const PlayerInput& /*input*/) 
 }
 
 bool MomentFinder::after_input(const Machine& m, const PlayerInput& input, int64_t questions) {
+  look_at_games();
   const int64_t asked = questions - questions_before_;
   questions_before_ = questions;
   if (!whole_games_) return true;
@@ -60,21 +61,23 @@ bool MomentFinder::after_input(const Machine& m, const PlayerInput& input, int64
   return true;
 }
 
-void MomentFinder::game_started(float /*stake*/, HoldUse /*holds*/) {
-  const int64_t now = machine_->timers.now();
-  if (figures_.games() > 0) weigh(figures_.figures(now));
-  figures_.game_started(now);
+void MomentFinder::look_at_games() {
+  // A paid game starts only on an input of the player's, so one has started
+  // at the most since the last look, and no checkpoint was taken since.
+  if (figures_.games() == games_looked_at_) return;
+  if (games_looked_at_ > 0) weigh(figures_.ended(), figures_.games() - 1);
+  games_looked_at_ = figures_.games();
   before_game_ = latest_;
 }
 
-void MomentFinder::weigh(const std::array<int64_t, kFigureMoments>& figures) {
+void MomentFinder::weigh(const std::array<int64_t, kFigureMoments>& figures, int64_t game) {
   for (std::size_t i = 0; i < kFigureMoments; ++i) {
     std::optional<KeptMoment>& best = best_[i];
     if (figures[i] <= 0 || (best && figures[i] <= best->figure)) continue;
     best.emplace();
     best->unit = plan_.index;
     best->seed = plan_.seed;
-    best->game = figures_.games();
+    best->game = game;
     best->figure = figures[i];
     best->checkpoint = checkpoints_[before_game_];
     best->checkpoint_games = checkpoint_games_[before_game_];
@@ -82,11 +85,12 @@ void MomentFinder::weigh(const std::array<int64_t, kFigureMoments>& figures) {
 }
 
 void MomentFinder::at_end(const Machine& m) {
+  look_at_games();
   if (figures_.games() > 0) {
     std::array<int64_t, kFigureMoments> figures = figures_.figures(m.timers.now());
     // No paid game follows the last one.
     figures[static_cast<std::size_t>(Moment::longest_wait)] = 0;
-    weigh(figures);
+    weigh(figures, figures_.games());
   }
   for (std::size_t i = 0; i < kFigureMoments; ++i) {
     if (best_[i]) kept_.offer(kMomentKinds[i].moment, *best_[i]);
@@ -94,6 +98,7 @@ void MomentFinder::at_end(const Machine& m) {
 }
 
 void MomentFinder::broke(const Machine& m, const std::string& what) {
+  look_at_games();
   MachineImage now = capture(m);
   KeptMoment kept;
   kept.unit = plan_.index;

@@ -25,7 +25,7 @@ inline constexpr int64_t kCheckpointGames = 500;
 // Under the soak's check it also keeps the game in play whole (the machine
 // as it began and every input since), so that a broken rule is recorded
 // as it happened, whatever broke it; the check costs far more than that.
-class MomentFinder final : public GameFiguresListener {
+class MomentFinder final : public PlayListener {
  public:
   // Given the machine in play as `dark`, the finder keeps its display dark
   // but before each checkpoint, as only a checkpoint's image is ever looked
@@ -40,15 +40,20 @@ class MomentFinder final : public GameFiguresListener {
   void at_end(const Machine& m) override;
   void broke(const Machine& m, const std::string& what) override;
 
-  void game_started(float stake, HoldUse holds) override;
+  // The figures of the games, which the books keeper tells the events
+  // that make them (BooksKeeper::tell_figures).
+  GameFigures& figures() { return figures_; }
 
  private:
+  // Weighs the game that a game started since the last look has ended.
+  void look_at_games();
   void take_checkpoint(const Machine& m);
-  void weigh(const std::array<int64_t, kFigureMoments>& figures);
+  void weigh(const std::array<int64_t, kFigureMoments>& figures, int64_t game);
 
   UnitPlan plan_;
   KeptMoments& kept_;
-  const Machine* machine_ = nullptr;
+  GameFigures figures_;
+  int64_t games_looked_at_ = 0;
   // Two checkpoints, so that the one before the game in play is never
   // overwritten while the game may still become a moment.
   std::array<MachineImage, 2> checkpoints_;
